@@ -1,0 +1,3 @@
+-- The built-in scene shown when no game can be mounted.
+function vemo.nogame()
+end

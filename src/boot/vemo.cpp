@@ -1,0 +1,71 @@
+#include "openers.h"
+#include "resources.h"
+
+#include "core/runtime.h"
+#include "core/version.h"
+#include "luasocket/luasocket.h"
+
+namespace
+{
+
+struct Opener
+{
+	const char *name;
+	lua_CFunction opener;
+};
+
+const Opener modules[] = {
+	{"vemo.audio", luaopen_vemo_audio},
+	{"vemo.event", luaopen_vemo_event},
+	{"vemo.filesystem", luaopen_vemo_filesystem},
+	{"vemo.font", luaopen_vemo_font},
+	{"vemo.graphics", luaopen_vemo_graphics},
+	{"vemo.image", luaopen_vemo_image},
+	{"vemo.joystick", luaopen_vemo_joystick},
+	{"vemo.keyboard", luaopen_vemo_keyboard},
+	{"vemo.mouse", luaopen_vemo_mouse},
+	{"vemo.physics", luaopen_vemo_physics},
+	{"vemo.timer", luaopen_vemo_timer},
+	{"vemo.thread", luaopen_vemo_thread},
+	{nullptr, nullptr},
+};
+
+} // anonymous namespace
+
+extern "C" int luaopen_vemo(lua_State *L)
+{
+	using namespace vemo;
+
+	luax_insistglobal(L, "vemo");
+
+	lua_pushinteger(L, VERSION);
+	lua_setfield(L, -2, "_version");
+	lua_pushstring(L, VERSION_STR);
+	lua_setfield(L, -2, "_version_string");
+	lua_pushstring(L, VERSION_CODENAME);
+	lua_setfield(L, -2, "_version_codename");
+
+	lua_newtable(L);
+	for (int i = 0; VERSION_COMPATIBILITY[i] != 0; i++)
+	{
+		lua_pushinteger(L, VERSION_COMPATIBILITY[i]);
+		lua_rawseti(L, -2, i + 1);
+	}
+	lua_setfield(L, -2, "_version_compat");
+
+	for (const Resource *r = resources; r->name != nullptr; r++)
+	{
+		// The bytes are compiled in: nothing copies, frees or writes them.
+		MemoryData *d = new MemoryData(const_cast<void *>(r->data), r->size);
+		luax_newtype(L, "Data", DATA_T, d, true);
+		lua_setfield(L, -2, r->name);
+	}
+
+	lua_pop(L, 1);
+
+	for (const Opener *m = modules; m->name != nullptr; m++)
+		luax_preload(L, m->opener, m->name);
+
+	vemo::luasocket::__open(L);
+	return 0;
+}

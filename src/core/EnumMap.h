@@ -1,0 +1,77 @@
+#ifndef VEMO_CORE_ENUMMAP_H
+#define VEMO_CORE_ENUMMAP_H
+
+#include <cstddef>
+
+namespace vemo
+{
+
+// Translates between a framework enumeration T and a platform enumeration U
+// for values below PEAK. Each direction is recorded on its own, so a pair with one
+// side out of range still maps the other way.
+template <typename T, typename U, unsigned PEAK>
+class EnumMap
+{
+public:
+	struct Entry
+	{
+		T t;
+		U u;
+	};
+
+	template <size_t N>
+	EnumMap(const Entry (&entries)[N])
+	{
+		for (size_t i = 0; i < N; ++i)
+		{
+			unsigned t = (unsigned) entries[i].t;
+			unsigned u = (unsigned) entries[i].u;
+			if (t < PEAK)
+			{
+				values_t[t].v = u;
+				values_t[t].set = true;
+			}
+			if (u < PEAK)
+			{
+				values_u[u].v = t;
+				values_u[u].set = true;
+			}
+		}
+	}
+
+	bool find(T t, U &u) const
+	{
+		unsigned i = (unsigned) t;
+		if (i < PEAK && values_t[i].set)
+		{
+			u = (U) values_t[i].v;
+			return true;
+		}
+		return false;
+	}
+
+	bool find(U u, T &t) const
+	{
+		unsigned i = (unsigned) u;
+		if (i < PEAK && values_u[i].set)
+		{
+			t = (T) values_u[i].v;
+			return true;
+		}
+		return false;
+	}
+
+private:
+	struct Value
+	{
+		unsigned v = 0;
+		bool set = false;
+	};
+
+	Value values_u[PEAK]; // indexed by the platform value
+	Value values_t[PEAK]; // indexed by the framework value
+};
+
+} // vemo
+
+#endif
