@@ -19,7 +19,10 @@ namespace freetype
 class TrueTypeRasterizer : public Rasterizer
 {
 public:
-	TrueTypeRasterizer(FT_Library library, Data *data, int size);
+	// owner, when given, is whatever keeps the library handle alive (the font
+	// module): it is retained too, since closing the library closes every face.
+	// Throws Exception for a size outside 1..65535 or bytes FreeType cannot open.
+	TrueTypeRasterizer(FT_Library library, Data *data, int size, Object *owner = nullptr);
 	virtual ~TrueTypeRasterizer();
 
 	// height * 1.25, cut toward zero.
@@ -31,6 +34,7 @@ public:
 private:
 	FT_Face face;
 	Data *data;
+	Object *owner;
 };
 
 } // freetype

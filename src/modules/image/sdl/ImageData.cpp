@@ -1,6 +1,11 @@
 #include "ImageData.h"
 
 #include "core/Exception.h"
+#if __has_include("filesystem/File.h")
+#include "filesystem/File.h"
+#include "filesystem/FileData.h"
+#define VEMO_HAVE_FILE 1
+#endif
 
 #include <SDL/SDL_image.h>
 
@@ -48,6 +53,27 @@ ImageData::ImageData(int width, int height) : width(0), height(0), bpp(4), surfa
 ImageData::ImageData(Data *data) : width(0), height(0), bpp(4), surface(nullptr)
 {
 	load(data);
+}
+
+ImageData::ImageData(filesystem::File *file) : width(0), height(0), bpp(4), surface(nullptr)
+{
+#ifndef VEMO_HAVE_FILE
+	throw Exception("Files cannot be read yet.");
+#else
+	filesystem::FileData *data = file->read(-1);
+	if (data == nullptr)
+		throw Exception("Could not read file %s.", file->getFilename().c_str());
+	try
+	{
+		load(data);
+	}
+	catch (...)
+	{
+		data->release();
+		throw;
+	}
+	data->release();
+#endif
 }
 
 ImageData::~ImageData()
