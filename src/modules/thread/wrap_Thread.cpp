@@ -10,6 +10,20 @@ namespace sdl
 namespace
 {
 
+// The collection of a received object's proxy in a state whose type has not been
+// registered yet: its metatable is then an empty one, and the proxy owns a reference.
+int w_gcreceived(lua_State *L)
+{
+	UserdataProxy *p = luax_toproxy(L, 1);
+	if (p != nullptr && p->own && p->data != nullptr)
+	{
+		GCLock gc;
+		p->data->release();
+		p->data = nullptr;
+	}
+	return 0;
+}
+
 // Pushes a message value as the Lua value it stands for, then gives up the reference
 // the caller took for it.
 int pushvariant(lua_State *L, ThreadVariant *v)
@@ -39,6 +53,14 @@ int pushvariant(lua_State *L, ThreadVariant *v)
 		types.find(v->getUdataType(), name);
 		v->getObject()->retain();
 		luax_newtype(L, name, v->getFlags(), v->getObject(), true);
+		lua_getmetatable(L, -1);
+		lua_getfield(L, -1, "__gc");
+		if (lua_isnil(L, -1))
+		{
+			lua_pushcfunction(L, w_gcreceived);
+			lua_setfield(L, -3, "__gc");
+		}
+		lua_pop(L, 2);
 		break;
 	}
 	default:
@@ -47,6 +69,16 @@ int pushvariant(lua_State *L, ThreadVariant *v)
 	}
 	releasevariant(v);
 	return 1;
+}
+
+Type typefrombits(TypeBits flags)
+{
+	for (int t = 0; t < TYPE_MAX_ENUM; t++)
+	{
+		if (typeBits((Type) t) == flags)
+			return (Type) t;
+	}
+	return INVALID_ID;
 }
 
 } // anonymous namespace
@@ -180,6 +212,10 @@ int w_Thread_send(lua_State *L)
 		proxy = luax_toproxy(L, 3);
 		if (proxy == nullptr || proxy->data == nullptr)
 			return luax_error(L, "Expected boolean, number, string or userdata");
+		// A state that has not opened the object's module knows no name for it; its bits
+		// still tell, so that the object keeps its type on the way back.
+		if (type == INVALID_ID)
+			type = typefrombits(proxy->flags);
 	}
 
 	luax_catchexcept(L, [&]() {
