@@ -66,12 +66,13 @@ void reap()
 // leave at once in that case.
 void onexit(int status, void *)
 {
+	// Those are past their code and only returning: joining them is quick.
+	reap();
 	if (bodies().running.load() > 0)
 	{
 		fflush(nullptr);
 		_exit(status);
 	}
-	reap();
 }
 
 void installexithandler()
