@@ -17,4 +17,10 @@ function vemo.run()
 		print("newSource1", case[1], try(vemo.audio.newSource1, case[2]))
 	end
 	print("static", try(vemo.audio.newSource, 5, "static"))
+
+	-- A file is made for any name, then there is nothing to decode it with.
+	print("file name", try(vemo.audio.newSource, "missing.ogg"))
+	print("file name", try(vemo.audio.newSource, "main.lua", "static"))
+	print("file", try(vemo.audio.newSource, vemo.filesystem.newFile("main.lua")))
+	print("file data", try(vemo.audio.newSource, vemo.filesystem.newFileData("x", "x.ogg")))
 end
