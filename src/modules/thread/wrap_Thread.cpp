@@ -85,6 +85,9 @@ Type typefrombits(TypeBits flags)
 
 Thread *luax_checkthread(lua_State *L, int idx)
 {
+	// A body being killed gets no further through any of its thread methods: its kill may
+	// be waiting for it while its count hook has not come round yet.
+	luax_endifkilled(L);
 	Thread *t = luax_checktype<Thread>(L, idx, "Thread", THREAD_THREAD_T);
 	if (t == nullptr)
 		luax_error(L, "Incorrect parameter type: expected Thread");

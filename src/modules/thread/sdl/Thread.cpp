@@ -438,7 +438,7 @@ int threadfunc(void *arg)
 	{
 		lua_sethook(L, killhook, LUA_MASKCOUNT, HOOK_COUNT);
 		int status = lua_cpcall(L, setup, d);
-		if (status == 0)
+		if (status == 0 && !d->isKilled())
 		{
 			status = luaL_loadstring(L, d->getCode());
 			if (status == 0)
