@@ -16,6 +16,8 @@ local cases = {
 	{"spin", "started() while true do end"},
 	{"protected spin", "started() while true do pcall(function() while true do end end) end after()"},
 	{"coroutine spin", "started() coroutine.wrap(function() while true do end end)() after()"},
+	-- Nothing after the kill may print either.
+	{"resumed spin", "started() coroutine.resume(coroutine.create(function() while true do end end)) for i = 1, 10 do print('resumer went on') end"},
 	{"handled spin", "started() xpcall(function() while true do end end, debug.traceback) after()"},
 	{"own demand", "started() me:demand('never') after()"},
 	{"main's demand", "started() main:demand('never') after()"},

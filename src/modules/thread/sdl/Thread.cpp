@@ -87,7 +87,10 @@ void killhook(lua_State *L, lua_Debug *);
 
 void endkilled(lua_State *L)
 {
+	// L may be a coroutine: its resumer must not run on either.
 	lua_sethook(L, killhook, LUA_MASKCOUNT, 1);
+	if (current->state != nullptr && current->state != L)
+		lua_sethook(current->state, killhook, LUA_MASKCOUNT, 1);
 	lua_pushstring(L, KILLED);
 	lua_error(L);
 }
@@ -434,6 +437,7 @@ int threadfunc(void *arg)
 	current = d;
 
 	lua_State *L = luaL_newstate();
+	d->state = L;
 	if (L != nullptr)
 	{
 		lua_sethook(L, killhook, LUA_MASKCOUNT, HOOK_COUNT);
@@ -469,6 +473,7 @@ int threadfunc(void *arg)
 		lua_close(L);
 	}
 
+	d->state = nullptr;
 	current = nullptr;
 	{
 		GCLock gc;

@@ -41,6 +41,9 @@ public:
 	const char *getCode() const { return code; }
 	bool isKilled() const { return killed.load(); }
 
+	// The running body's Lua state; used by the body alone.
+	lua_State *state = nullptr;
+
 	// None of these lock: Thread locks around them. The values they hand back keep the
 	// mailbox's reference, so the caller owns it.
 	ThreadVariant *getValue(const std::string &name) const;
@@ -61,6 +64,7 @@ private:
 	// The thread whose condition the body waits on inside demand, guarded by waitLock.
 	std::mutex waitLock;
 	Thread *waitingOn = nullptr;
+
 };
 
 class Thread : public Object
