@@ -1,4 +1,4 @@
-// The thread module's native pieces: message values, the mailbox's references and the
+// The thread module's native side: message values, the mailbox's references and the
 // registry of names. A module of the test's own stands apart from the process-wide one.
 #include "thread/sdl/Thread.h"
 #include "thread/sdl/ThreadModule.h"

@@ -67,6 +67,15 @@ private:
 
 };
 
+// Locks, always taken in this order and never the other way round:
+// - control (one per thread object) guards the SDL thread handle; start, wait and kill
+//   hold it, wait and kill while they join. kill marks the body and wakes it first.
+// - a body's waitLock guards which mailbox it waits on; kill takes it, then that
+//   mailbox's mutex, to wake the wait.
+// - the garbage-collection lock, held whenever a thread object or a message value may be
+//   destroyed; the registry lock of the module is taken under it and is a leaf.
+// - the mailbox mutex (one per thread object) guards the mailbox alone: values that a
+//   send or clear displaces are released after it is dropped, never under it.
 class Thread : public Object
 {
 public:
