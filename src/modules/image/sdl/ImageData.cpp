@@ -30,7 +30,7 @@ const Uint32 AMASK = 0x000000FF;
 // getSize() is an int and every consumer indexes the pixels with ints.
 bool sizefits(int64_t width, int64_t height)
 {
-	return width * height * 4 <= INT_MAX;
+	return width >= 0 && height >= 0 && (height == 0 || width <= INT_MAX / 4 / height);
 }
 
 } // anonymous namespace
