@@ -8,6 +8,8 @@
 #include "graphics/wrap_Image.h"
 #include "graphics/wrap_Quad.h"
 
+#include <cmath>
+
 VEMO_EMBEDDED(graphics_lua)
 
 namespace vemo
@@ -38,10 +40,13 @@ Graphics::DrawMode checkdrawmode(lua_State *L, int idx)
 	return mode;
 }
 
-// A Lua number narrowed to float and cut toward zero to an int.
-int checkint(lua_State *L, int idx)
+// A Lua number narrowed to float and cut toward zero to an int; finite turns false for
+// a number that has no place on the screen (NaN, infinities).
+int checkint(lua_State *L, int idx, bool &finite)
 {
-	return sdl::toInt((float) luaL_checknumber(L, idx));
+	float f = (float) luaL_checknumber(L, idx);
+	finite = finite && std::isfinite(f);
+	return sdl::toInt(f);
 }
 
 // The font-source steps shared by newFont1 and setFont1: argument 1 (a file name, a File,
@@ -179,22 +184,30 @@ int w_setColor(lua_State *L)
 int w_rectangle(lua_State *L)
 {
 	Graphics::DrawMode mode = checkdrawmode(L, 1);
-	int x = checkint(L, 2);
-	int y = checkint(L, 3);
-	int w = checkint(L, 4);
-	int h = checkint(L, 5);
-	renderer(L)->rectangle(mode, x, y, w, h);
+	bool finite = true;
+	int x = checkint(L, 2, finite);
+	int y = checkint(L, 3, finite);
+	int w = checkint(L, 4, finite);
+	int h = checkint(L, 5, finite);
+	sdl::Graphics *r = renderer(L);
+	if (finite)
+		r->rectangle(mode, x, y, w, h);
 	return 0;
 }
 
 int w_circle(lua_State *L)
 {
 	Graphics::DrawMode mode = checkdrawmode(L, 1);
-	int x = checkint(L, 2);
-	int y = checkint(L, 3);
-	int radius = checkint(L, 4);
-	int segments = checkint(L, 5);
-	renderer(L)->circle(mode, x, y, radius, segments);
+	bool finite = true;
+	int x = checkint(L, 2, finite);
+	int y = checkint(L, 3, finite);
+	int radius = checkint(L, 4, finite);
+	// Not used, so whatever it holds does not stop the circle.
+	bool unused = true;
+	int segments = checkint(L, 5, unused);
+	sdl::Graphics *r = renderer(L);
+	if (finite)
+		r->circle(mode, x, y, radius, segments);
 	return 0;
 }
 

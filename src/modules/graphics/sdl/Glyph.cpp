@@ -1,6 +1,7 @@
 #include "graphics/sdl/Glyph.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace vemo
@@ -86,6 +87,8 @@ void Glyph::draw(float x, float y, float angle, float sx, float sy, float ox, fl
 	if (dst == nullptr || surface == nullptr || surface->w == 0 || surface->h == 0)
 		return;
 	float cx = x - ox, cy = y - oy;
+	if (!std::isfinite(cx) || !std::isfinite(cy))
+		return;
 	SDL_Rect pos;
 	pos.x = toSint16(cx);
 	pos.y = toSint16(cy);

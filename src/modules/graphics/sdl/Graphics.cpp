@@ -25,6 +25,11 @@ Graphics *instance = nullptr;
 
 namespace
 {
+bool finite(float a, float b)
+{
+	return std::isfinite(a) && std::isfinite(b);
+}
+
 // SDL 1.2 keeps positions and sizes of rectangles in 16 bits and the pitch of a 16-bit
 // surface must fit them too: no screen side may be larger than this.
 const int MAX_SCREEN_SIDE = 32767;
@@ -183,7 +188,8 @@ Font *Graphics::newFont(font::FontData *data)
 void Graphics::point(float x, float y)
 {
 	SDL_Surface *s = screen->getSurface();
-	if (s == nullptr)
+	// Coordinates that are no number have no place on the screen.
+	if (s == nullptr || !finite(x, y))
 		return;
 	pixelRGBA(s, toSint16(x), toSint16(y), colour.r, colour.g, colour.b, colour.a);
 }
@@ -191,7 +197,7 @@ void Graphics::point(float x, float y)
 void Graphics::line(float x1, float y1, float x2, float y2)
 {
 	SDL_Surface *s = screen->getSurface();
-	if (s == nullptr)
+	if (s == nullptr || !finite(x1, y1) || !finite(x2, y2))
 		return;
 	lineRGBA(s, toSint16(x1), toSint16(y1), toSint16(x2), toSint16(y2), colour.r, colour.g,
 			 colour.b, colour.a);
@@ -282,7 +288,7 @@ void Graphics::circle(DrawMode mode, int x, int y, int radius, int segments)
 void Graphics::triangle(DrawMode mode, float x1, float y1, float x2, float y2, float x3, float y3)
 {
 	SDL_Surface *s = screen->getSurface();
-	if (s == nullptr)
+	if (s == nullptr || !finite(x1, y1) || !finite(x2, y2) || !finite(x3, y3))
 		return;
 	if (mode == DRAW_LINE)
 		trigonRGBA(s, toSint16(x1), toSint16(y1), toSint16(x2), toSint16(y2), toSint16(x3),

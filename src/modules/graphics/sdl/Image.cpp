@@ -99,6 +99,9 @@ void Image::blit(const SDL_Rect *srcrect, float x, float y, float angle, float s
 	double a = angle;
 	double cx = x - std::fabs(ox * std::cos(a)) - std::fabs(oy * std::sin(a));
 	double cy = y - std::fabs(oy * std::cos(a)) - std::fabs(ox * std::sin(a));
+	// A corner that is no number has no place on the screen.
+	if (!std::isfinite(cx) || !std::isfinite(cy))
+		return;
 
 	SDL_Rect src, pos;
 	SDL_Rect *s = nullptr;
