@@ -18,7 +18,7 @@ namespace
 {
 
 // The values from idx to the top, as text: strings quoted, then numbers and booleans.
-std::string describe(lua_State *L, int idx)
+std::string values(lua_State *L, int idx)
 {
 	std::string s;
 	for (int i = idx; i <= lua_gettop(L); i++)
@@ -72,7 +72,7 @@ protected:
 		std::string chunk = "return " + code;
 		if (luaL_loadbuffer(L, chunk.data(), chunk.size(), "=t") != 0 || lua_pcall(L, 0, LUA_MULTRET, 0) != 0)
 			return std::string("error: ") + lua_tostring(L, -1);
-		return describe(L, 1);
+		return values(L, 1);
 	}
 
 	std::string push(const Message &m)
@@ -80,7 +80,7 @@ protected:
 		lua_settop(L, 0);
 		int n = vemo::event::pushMessage(L, m);
 		EXPECT_EQ(n, lua_gettop(L)) << "the count must match what was pushed";
-		return describe(L, 1);
+		return values(L, 1);
 	}
 
 	lua_State *L = nullptr;
