@@ -16,8 +16,10 @@ namespace event
 class Event : public Module
 {
 public:
-	// Note the joystick pair: released comes before pressed.
-	enum Type
+	// Note the joystick pair: released comes before pressed. Like the key and button
+	// enumerations it is a full 32 bits wide, so that any value a message field holds
+	// is a valid one to compare and look up.
+	enum Type : uint32_t
 	{
 		TYPE_INVALID = 0,
 		TYPE_KEY_PRESSED,

@@ -4,6 +4,8 @@
 #include "core/Module.h"
 #include "core/StringMap.h"
 
+#include <cstdint>
+
 namespace vemo
 {
 namespace joystick
@@ -12,7 +14,7 @@ namespace joystick
 class Joystick : public Module
 {
 public:
-	enum Hat
+	enum Hat : uint32_t
 	{
 		HAT_INVALID = 0,
 		HAT_CENTERED,

@@ -4,6 +4,8 @@
 #include "core/Module.h"
 #include "core/StringMap.h"
 
+#include <cstdint>
+
 // Every key a script can name, in value order (the first is 1). Each entry is the
 // enumerator's suffix, which is also the suffix of the matching SDL 1.2 key symbol,
 // and the key's name. Every module that handles keys builds its own tables from it.
@@ -48,7 +50,7 @@ class Keyboard : public Module
 {
 public:
 #define VEMO_KEY_ENUMERATOR(id, name) KEY_##id,
-	enum Key
+	enum Key : uint32_t
 	{
 		KEY_INVALID = 0,
 		VEMO_KEYS(VEMO_KEY_ENUMERATOR)

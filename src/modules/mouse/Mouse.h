@@ -4,6 +4,8 @@
 #include "core/Module.h"
 #include "core/StringMap.h"
 
+#include <cstdint>
+
 // Every mouse button a script can name, in value order (the first is 1). Each entry is
 // the enumerator's suffix, which is also the suffix of SDL 1.2's button number, and
 // the button's name. Every module that handles buttons builds its own tables from it.
@@ -20,7 +22,7 @@ class Mouse : public Module
 {
 public:
 #define VEMO_BUTTON_ENUMERATOR(id, name) BUTTON_##id,
-	enum Button
+	enum Button : uint32_t
 	{
 		BUTTON_INVALID = 0,
 		VEMO_MOUSE_BUTTONS(VEMO_BUTTON_ENUMERATOR)
