@@ -27,7 +27,7 @@ namespace
 std::string fixture(const std::string &name)
 {
 	std::string here = __FILE__;
-	return here.substr(0, here.rfind('/')) + "/fixtures/" + name;
+	return here.substr(0, here.rfind('/')) + "/decode/" + name;
 }
 
 std::vector<char> readfile(const std::string &path)
