@@ -30,6 +30,8 @@ await() {
 
 await "$TMP/display" || exit 1
 export DISPLAY=":$(cat "$TMP/display")" SDL_VIDEODRIVER=x11 VEMO_STEPS="$TMP"
+# For sanitizer builds: what Xlib keeps for itself is no leak of ours.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$FIXTURE/x11_leaks.supp"
 
 "$VEMO" "$FIXTURE" &
 vemo=$!
