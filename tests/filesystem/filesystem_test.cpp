@@ -136,7 +136,17 @@ TEST_F(FilesystemTest, RefusedIdentityChangesNothing)
 	ASSERT_EQ(0, system(("touch '" + home + "/secret'").c_str()));
 	EXPECT_FALSE(fs->exists("secret"));
 	EXPECT_FALSE(fs->setupWriteDirectory());
+
+	// Accepted, but no save directory of their own: nothing can be written.
+	for (const char *id : {"", "/", "//"})
+	{
+		EXPECT_TRUE(fs->setIdentity(id)) << id;
+		EXPECT_FALSE(fs->setupWriteDirectory()) << id;
+		EXPECT_EQ(nullptr, PHYSFS_getWriteDir()) << id;
+	}
 	EXPECT_TRUE(fs->setIdentity("a/b.c/..d"));
+	EXPECT_TRUE(fs->setupWriteDirectory());
+	EXPECT_EQ(home + "//.vemo/a/b.c/..d", PHYSFS_getWriteDir());
 }
 
 TEST_F(FilesystemTest, SizesOutsideTheirRangeAreRefused)
