@@ -139,13 +139,19 @@ int w_newImage(lua_State *L)
 int w_draw(lua_State *L)
 {
 	Drawable *drawable = luax_checktype<Drawable>(L, 1, "Drawable", GRAPHICS_DRAWABLE_T);
+	// Most draws give a position only: the arguments past the last one are not looked at.
+	int n = lua_gettop(L);
 	float x = (float) luaL_optnumber(L, 2, 0);
 	float y = (float) luaL_optnumber(L, 3, 0);
-	float angle = (float) luaL_optnumber(L, 4, 0);
-	float sx = (float) luaL_optnumber(L, 5, 1);
-	float sy = (float) luaL_optnumber(L, 6, sx);
-	float ox = (float) luaL_optnumber(L, 7, 0);
-	float oy = (float) luaL_optnumber(L, 8, 0);
+	float angle = 0, sx = 1, sy = 1, ox = 0, oy = 0;
+	if (n > 3)
+	{
+		angle = (float) luaL_optnumber(L, 4, 0);
+		sx = (float) luaL_optnumber(L, 5, 1);
+		sy = (float) luaL_optnumber(L, 6, sx);
+		ox = (float) luaL_optnumber(L, 7, 0);
+		oy = (float) luaL_optnumber(L, 8, 0);
+	}
 	drawable->draw(x, y, angle, sx, sy, ox, oy);
 	return 0;
 }

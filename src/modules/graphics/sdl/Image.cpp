@@ -97,18 +97,21 @@ void Image::blit(const SDL_Rect *srcrect, float x, float y, float angle, float s
 	// The origin enters by absolute value and unscaled: the corner of the unturned image
 	// shifted back by the origin's extent along the turned axes.
 	double a = angle;
-	double cx = x - std::fabs(ox * std::cos(a)) - std::fabs(oy * std::sin(a));
-	double cy = y - std::fabs(oy * std::cos(a)) - std::fabs(ox * std::sin(a));
+	// The unturned case is the common one: its cosine and sine need no library call.
+	double c = angle == 0 ? 1.0 : std::cos(a);
+	double s = angle == 0 ? 0.0 : std::sin(a);
+	double cx = x - std::fabs(ox * c) - std::fabs(oy * s);
+	double cy = y - std::fabs(oy * c) - std::fabs(ox * s);
 	// A corner that is no number has no place on the screen.
 	if (!std::isfinite(cx) || !std::isfinite(cy))
 		return;
 
 	SDL_Rect src, pos;
-	SDL_Rect *s = nullptr;
+	SDL_Rect *part = nullptr;
 	if (srcrect != nullptr)
 	{
 		src = *srcrect;
-		s = &src;
+		part = &src;
 	}
 	pos.x = toSint16(cx);
 	pos.y = toSint16(cy);
@@ -116,14 +119,14 @@ void Image::blit(const SDL_Rect *srcrect, float x, float y, float angle, float s
 
 	if (angle == 0 && sx == 1 && sy == 1)
 	{
-		SDL_UpperBlit(surface, s, dst, &pos);
+		SDL_UpperBlit(surface, part, dst, &pos);
 		return;
 	}
 
 	SDL_Surface *turned = rotozoom(surface, angle, sx, sy);
 	if (turned == nullptr)
 		return;
-	SDL_UpperBlit(turned, s, dst, &pos);
+	SDL_UpperBlit(turned, part, dst, &pos);
 	SDL_FreeSurface(turned);
 }
 
