@@ -101,6 +101,8 @@ private:
 	Body &operator=(const Body &) = delete;
 
 	void setTransform(const b2Vec2 &position, float angle);
+	// setMassData after the fixed-rotation flag has had its say.
+	void applyMassData(float mass, const b2Vec2 &center, float inertia);
 
 	World *world;
 	b2Body *body;
