@@ -34,16 +34,18 @@ function vemo.nogame()
 		o.passed = o.passed or 0
 		o.alpha = o.alpha or 255
 		function o:update(dt)
-			self.passed = self.passed + dt
-			while self.passed > self.duration do
-				local left = self.passed - self.duration
-				if left == self.passed then
-					-- Too far ahead to count down one cycle at a time (a huge or infinite step):
-					-- start the cycle again instead of looping for ever.
-					left = 0
-				end
-				self.passed = left
+			local passed = self.passed + dt
+			if passed ~= passed or passed == math.huge or passed == -math.huge then
+				-- An endless or undefined step: start the cycle again.
+				passed = 0
+			elseif passed > 1000 * self.duration then
+				-- Far ahead: skip the whole cycles at once rather than one at a time.
+				passed = passed % self.duration
 			end
+			while passed > self.duration do
+				passed = passed - self.duration
+			end
+			self.passed = passed
 		end
 		function o:draw()
 			local t = self.passed / self.duration

@@ -11,7 +11,7 @@ sdl::Joystick *instance = nullptr;
 
 static int checknumber(lua_State *L, int idx)
 {
-	return tonumber(luaL_checkinteger(L, idx));
+	return toindex(luaL_checkinteger(L, idx));
 }
 
 int w_getNumJoysticks(lua_State *L)

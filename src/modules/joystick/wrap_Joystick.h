@@ -19,7 +19,7 @@ extern sdl::Joystick *instance;
 
 // A joystick or item number from Lua. Numbers beyond an int become -1, which is out
 // of every range, so that a huge number never wraps around onto a real joystick.
-inline int tonumber(lua_Integer n)
+inline int toindex(lua_Integer n)
 {
 	return (n < 0 || n > INT_MAX) ? -1 : (int) n;
 }

@@ -62,7 +62,7 @@ int Joystick::getNumJoysticks()
 
 bool Joystick::checkIndex(int index)
 {
-	// The slots are the bound as well: SDL counts joysticks again on every call.
+	// The slots bound the index too, so that no index can ever read past them.
 	return index >= 0 && index < getNumJoysticks() && index < (int) joysticks.size();
 }
 
@@ -131,7 +131,7 @@ float Joystick::getAxis(int index, int axis)
 int Joystick::getAxes(lua_State *L)
 {
 	luax_assert_argc(L, 1, 1);
-	int index = tonumber(lua_tointeger(L, 1));
+	int index = toindex(lua_tointeger(L, 1));
 	if (!verifyJoystick(index))
 		return 0;
 	int count = getNumAxes(index);
@@ -146,8 +146,8 @@ int Joystick::getAxes(lua_State *L)
 int Joystick::getBall(lua_State *L)
 {
 	luax_assert_argc(L, 2, 2);
-	int index = tonumber(lua_tointeger(L, 1));
-	int ball = tonumber(lua_tointeger(L, 2));
+	int index = toindex(lua_tointeger(L, 1));
+	int ball = toindex(lua_tointeger(L, 2));
 	if (ball < 0 || ball >= getNumBalls(index))
 		return 0;
 	int dx, dy;

@@ -1,0 +1,76 @@
+#include "physics/box2d/GearJoint.h"
+
+#include "core/Exception.h"
+#include "physics/box2d/Body.h"
+#include "physics/box2d/World.h"
+
+namespace vemo
+{
+namespace physics
+{
+namespace box2d
+{
+
+namespace
+{
+
+bool isGearable(b2Joint *j)
+{
+	b2JointType t = j->GetType();
+	return t == e_revoluteJoint || t == e_prismaticJoint;
+}
+
+} // anonymous namespace
+
+Body *GearJoint::check(Joint *joint1, Joint *joint2)
+{
+	if (!isGearable(joint1->joint))
+		throw Exception("Box2D error: type1 == e_revoluteJoint || type1 == e_prismaticJoint");
+	if (!isGearable(joint2->joint))
+		throw Exception("Box2D error: type2 == e_revoluteJoint || type2 == e_prismaticJoint");
+	if (joint1->joint->GetBodyA()->GetType() != b2_staticBody)
+		throw Exception("Box2D error: def->joint1->GetBody1()->IsStatic()");
+	if (joint2->joint->GetBodyA()->GetType() != b2_staticBody)
+		throw Exception("Box2D error: def->joint2->GetBody1()->IsStatic()");
+	return joint1->body2;
+}
+
+GearJoint::GearJoint(Joint *joint1, Joint *joint2, float ratio)
+	: Joint(check(joint1, joint2), joint2->body2)
+	, joint(nullptr)
+	, joint1(joint1)
+	, joint2(joint2)
+{
+	b2GearJointDef def;
+	def.joint1 = joint1->joint;
+	def.joint2 = joint2->joint;
+	def.bodyA = body1->getB2Body();
+	def.bodyB = body2->getB2Body();
+	def.ratio = ratio;
+	joint = (b2GearJoint *) createJoint(&def);
+	joint1->retain();
+	joint2->retain();
+}
+
+GearJoint::~GearJoint()
+{
+	// The engine joint goes first: it reads the two joints' engine joints.
+	destroyJoint(joint);
+	joint = nullptr;
+	joint1->release();
+	joint2->release();
+}
+
+void GearJoint::setRatio(float ratio)
+{
+	joint->SetRatio(ratio);
+}
+
+float GearJoint::getRatio() const
+{
+	return joint->GetRatio();
+}
+
+} // box2d
+} // physics
+} // vemo
