@@ -69,4 +69,15 @@ function vemo.run()
 	collectgarbage()
 	collectgarbage()
 	print("bodies", w:getBodyCount(), "joints", w:getJointCount())
+
+	-- A ground that left the world box is frozen: the engine would couple through it
+	-- without ever simulating it.
+	local far = P.newBody(w, 0, 0)
+	P.newCircleShape(far, 5)
+	far:setPosition(5000, 0)
+	local s1 = P.newBody(w, 0, 0, 1, 1)
+	local s2 = P.newBody(w, 50, 0, 1, 1)
+	local f1 = P.newRevoluteJoint(far, s1, 0, 0)
+	local f2 = P.newRevoluteJoint(ground, s2, 50, 0)
+	print("frozen", far:isFrozen(), err(P.newGearJoint, f1, f2), err(P.newGearJoint, f2, f1))
 end

@@ -32,6 +32,10 @@ Body *GearJoint::check(Joint *joint1, Joint *joint2)
 		throw Exception("Box2D error: def->joint1->GetBody1()->IsStatic()");
 	if (joint2->joint->GetBodyA()->GetType() != b2_staticBody)
 		throw Exception("Box2D error: def->joint2->GetBody1()->IsStatic()");
+	// The engine's gear joint reads the joints' first bodies in every step it takes
+	// part in, but a frozen body takes part in none: it would read a stale slot.
+	if (!joint1->joint->GetBodyA()->IsEnabled() || !joint2->joint->GetBodyA()->IsEnabled())
+		throw Exception("Cannot couple joints on a frozen body.");
 	return joint1->body2;
 }
 
