@@ -10,7 +10,8 @@ namespace box2d
 int w_GearJoint_setRatio(lua_State *L)
 {
 	GearJoint *t = luax_checkgearjoint(L, 1);
-	t->setRatio(luax_checkfloat(L, 2));
+	float ratio = luax_checkfloat(L, 2);
+	luax_catchexcept(L, [&]() { t->setRatio(ratio); });
 	return 0;
 }
 

@@ -68,4 +68,12 @@ function vemo.run()
 	j:setFrequency(0)
 	for i = 1, 60 do w:update(1 / 60) end
 	print("rigid again", r(distance(a, b)), r(j:getFrequency()))
+
+	-- A spring stiffer than a float can hold is the stiffest the engine can take.
+	j:setFrequency(1e30)
+	j:setDamping(1e30)
+	b:setLinearVelocity(0, 30)
+	for i = 1, 30 do w:update(1 / 60) end
+	local x, y = b:getPosition()
+	print("stiff", x == x and y == y, r(distance(a, b)))
 end

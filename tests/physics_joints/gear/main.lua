@@ -39,6 +39,25 @@ function vemo.run()
 	g:destroy()
 	r1:setMotorEnabled(false)
 
+	-- A rack measures its travel along its axis as given: with an axis of length 2,
+	-- one radian of the wheel moves the rack half as far as with a unit axis.
+	for _, axis in ipairs({1, 2}) do
+		local wheel = P.newBody(w, 0, 300, 1, 1)
+		local rack = P.newBody(w, 60, 300, 1, 1)
+		local rw = P.newRevoluteJoint(ground, wheel, 0, 300)
+		local pr = P.newPrismaticJoint(ground, rack, 60, 300, 0, axis)
+		pr:setLimitsEnabled(false)
+		local gr = P.newGearJoint(rw, pr)
+		rw:setMotorSpeed(1)
+		rw:setMaxMotorTorque(1000)
+		rw:setMotorEnabled(true)
+		for i = 1, 60 do w:update(1 / 60) end
+		print("rack", axis, r(wheel:getAngle()), r(rack:getY() - 300), r(pr:getJointTranslation()), gr:getRatio())
+		gr:destroy()
+		rw:destroy()
+		pr:destroy()
+	end
+
 	-- The joints must be revolute or prismatic and hang from a static first body; the
 	-- first failing check names the error.
 	local d = P.newDistanceJoint(a, b, 0, 0, 100, 0)
@@ -69,4 +88,15 @@ function vemo.run()
 	collectgarbage()
 	collectgarbage()
 	print("bodies", w:getBodyCount(), "joints", w:getJointCount())
+
+	-- A ground that left the world box is frozen: the engine would couple through it
+	-- without ever simulating it.
+	local far = P.newBody(w, 0, 0)
+	P.newCircleShape(far, 5)
+	far:setPosition(5000, 0)
+	local s1 = P.newBody(w, 0, 0, 1, 1)
+	local s2 = P.newBody(w, 50, 0, 1, 1)
+	local f1 = P.newRevoluteJoint(far, s1, 0, 0)
+	local f2 = P.newRevoluteJoint(ground, s2, 50, 0)
+	print("frozen", far:isFrozen(), err(P.newGearJoint, f1, f2), err(P.newGearJoint, f2, f1))
 end

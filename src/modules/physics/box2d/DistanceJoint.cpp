@@ -3,6 +3,8 @@
 #include "physics/box2d/Body.h"
 #include "physics/box2d/World.h"
 
+#include <cfloat>
+
 namespace vemo
 {
 namespace physics
@@ -78,10 +80,15 @@ void DistanceJoint::apply()
 		float stiffness, damping;
 		b2LinearStiffness(stiffness, damping, frequency, dampingRatio, joint->GetBodyA(),
 		                  joint->GetBodyB());
-		joint->SetStiffness(stiffness);
-		joint->SetDamping(damping);
-		joint->SetMinLength(0.0f);
-		joint->SetMaxLength(SPRING_RANGE);
+		// The solver turns an infinite stiffness into NaN; the largest float is as stiff.
+		joint->SetStiffness(b2Min(stiffness, FLT_MAX));
+		joint->SetDamping(b2Min(damping, FLT_MAX));
+		// Resetting a bound drops the joint's warm-start impulse: only when it changes.
+		if (joint->GetMaxLength() != SPRING_RANGE)
+		{
+			joint->SetMinLength(0.0f);
+			joint->SetMaxLength(SPRING_RANGE);
+		}
 		return;
 	}
 
@@ -91,7 +98,7 @@ void DistanceJoint::apply()
 	// current range goes first.
 	float length = joint->GetLength();
 	if (joint->GetMinLength() == length && joint->GetMaxLength() == length)
-		return; // resetting a bound would drop the joint's warm-start impulse
+		return;
 	if (length > joint->GetMaxLength())
 	{
 		joint->SetMaxLength(length);

@@ -24,8 +24,14 @@ public:
 private:
 	// Runs the checks before the base constructor reads the joints' second bodies.
 	static Body *check(Joint *joint1, Joint *joint2);
+	// The engine measures a prismatic joint along its unit axis; ratios here couple
+	// translations along the axis as given (see PrismaticJoint).
+	static float axisLength(Joint *j);
 
 	b2GearJoint *joint;
+	// The ratio as set; the engine's is scaled by the two axis lengths.
+	float ratio;
+	float scale;
 	// The engine's gear joint works on the engine joints of these two, so it keeps
 	// them (and with them their bodies) until it is gone itself.
 	Joint *joint1;

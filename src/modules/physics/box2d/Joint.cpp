@@ -31,6 +31,15 @@ Body *checkBodies(Body *body1, Body *body2)
 	return body1;
 }
 
+// The engine judges a pair of shapes when the pair appears, and finds pairs again only
+// for shapes that move; refiltering makes it judge the pairs of the body again at the
+// next step, ending the contacts it now refuses and finding those it now allows.
+void refilter(b2Body *body)
+{
+	for (b2Fixture *f = body->GetFixtureList(); f != nullptr; f = f->GetNext())
+		f->Refilter();
+}
+
 } // anonymous namespace
 
 Joint::Joint(Body *body1, Body *body2)
@@ -115,10 +124,7 @@ void Joint::setCollideConnected(bool collide)
 		return;
 	flag = collide;
 
-	// The engine judges a pair of shapes when the pair appears; refiltering makes it
-	// judge the pairs of the joined bodies again at the next step, both ways.
-	for (b2Fixture *f = joint->GetBodyB()->GetFixtureList(); f != nullptr; f = f->GetNext())
-		f->Refilter();
+	refilter(joint->GetBodyB());
 }
 
 bool Joint::getCollideConnected() const
@@ -138,9 +144,14 @@ b2Joint *Joint::createJoint(b2JointDef *def)
 
 void Joint::destroyJoint(b2Joint *j)
 {
+	b2Body *b = j->GetBodyB();
+	bool collide = j->GetCollideConnected();
 	world->getB2World()->DestroyJoint(j);
 	if (j == joint)
 		joint = nullptr;
+	// Shapes the joint kept apart may collide from now on, even where they overlap.
+	if (!collide)
+		refilter(b);
 }
 
 float Joint::getInverseStep() const

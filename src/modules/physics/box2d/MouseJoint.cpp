@@ -4,6 +4,8 @@
 #include "physics/box2d/Body.h"
 #include "physics/box2d/World.h"
 
+#include <cfloat>
+
 namespace vemo
 {
 namespace physics
@@ -42,9 +44,10 @@ MouseJoint::MouseJoint(Body *body, float x, float y)
 	def.bodyB = body->getB2Body();
 	def.target = world->scaleDown(b2Vec2(x, y));
 	def.maxForce = mass * 1000.0f;
-	// The same spring in the engine's terms, for a body pulled against static ground.
-	def.stiffness = mass * omega * omega;
-	def.damping = d;
+	// The same spring in the engine's terms, for a body pulled against static ground
+	// (capped: the solver turns an infinite stiffness into NaN).
+	def.stiffness = b2Min(mass * omega * omega, FLT_MAX);
+	def.damping = b2Min(d, FLT_MAX);
 	joint = (b2MouseJoint *) createJoint(&def);
 }
 

@@ -36,6 +36,9 @@ public:
 	float getUpperLimit() const;
 	int getLimits(lua_State *L);
 
+	// The length of the axis as given (1 for one too short to have a direction).
+	float getAxisLength() const { return axisLength; }
+
 private:
 	b2PrismaticJoint *joint;
 	// The engine makes the axis a unit vector, but translations, speeds, limits and
