@@ -8,7 +8,8 @@ if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
 	exit 0
 fi
 
-Xvfb -displayfd 3 -screen 0 640x480x16 -nolisten tcp 3>"$TMP/display" 2>"$TMP/xvfb.log" &
+# -noreset: a server that resets when its last client leaves refuses clients meanwhile.
+Xvfb -displayfd 3 -noreset -screen 0 640x480x16 -nolisten tcp 3>"$TMP/display" 2>"$TMP/xvfb.log" &
 xvfb=$!
 vemo=
 cleanup() {
@@ -18,10 +19,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Waits up to ten seconds for a file to exist and not be empty.
+# Waits up to ten seconds for a file to exist and not be empty; gives up at once when the
+# game has ended.
 await() {
 	for _ in $(seq 1000); do
 		[ -s "$1" ] && return 0
+		if [ -n "$vemo" ] && ! kill -0 "$vemo" 2>/dev/null; then
+			echo "the game ended before $1" >&2
+			return 1
+		fi
 		sleep 0.01
 	done
 	echo "gave up waiting for $1" >&2
@@ -30,13 +36,18 @@ await() {
 
 await "$TMP/display" || exit 1
 export DISPLAY=":$(cat "$TMP/display")" SDL_VIDEODRIVER=x11 VEMO_STEPS="$TMP"
+# On a busy machine the server may name its display before it takes clients.
+for _ in $(seq 500); do
+	xdotool getdisplaygeometry >/dev/null 2>&1 && break
+	sleep 0.02
+done
 # For sanitizer builds: what Xlib keeps for itself is no leak of ours.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$FIXTURE/x11_leaks.supp"
 
 "$VEMO" "$FIXTURE" &
 vemo=$!
 
-await "$TMP/ready"
+await "$TMP/ready" || exit 1
 window=$(xdotool search --name '^vemo input test$' | head -n 1)
 xdotool windowfocus --sync "$window"
 
