@@ -9,7 +9,7 @@ Every shape is drawn as a coverage mask at SS times the final size and shrunk wi
 then laid on the picture in one flat colour. That gives smooth edges with few distinct colours,
 which keeps the files small and survives the 16-bit screen the scene is shown on.
 
-Where the pieces of the tank meet, the numbers come from the scene's fixed placement:
+Where the tank's pictures meet, the numbers come from the scene's fixed placement:
   cannon at (70, 95), turret body at (28, 65), track band at (-41, 110), wheel centres at
   (40, 175), (89, 175) and (138, 175), track links (16 x 16, top-left corner) running round a
   loop of radius 30 whose top-left corners have the centres (33, 168) and (127.25, 168);
@@ -20,7 +20,7 @@ import math
 import os
 import random
 
-from PIL import Image, ImageChops, ImageDraw, ImageFont
+from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
 SS = 4
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -96,10 +96,6 @@ class Pen:
     def __init__(self, d):
         self.d = d
 
-    @staticmethod
-    def _p(x):
-        return x * SS
-
     def circle(self, cx, cy, r, fill=255):
         s = SS
         self.d.ellipse([(cx - r) * s, (cy - r) * s, (cx + r) * s - 1, (cy + r) * s - 1], fill=fill)
@@ -166,15 +162,11 @@ def outlined(pic, shape, fill, outline, width):
 
 
 def _grow(width):
-    from PIL import ImageFilter
-    size = int(width) * 2 + 1
-    return ImageFilter.MaxFilter(size if size % 2 else size + 1)
+    return ImageFilter.MaxFilter(int(width) * 2 + 1)
 
 
 def shrink(mask, width):
-    from PIL import ImageFilter
-    size = int(width) * 2 + 1
-    return mask.filter(ImageFilter.MinFilter(size))
+    return mask.filter(ImageFilter.MinFilter(int(width) * 2 + 1))
 
 
 # --- the tank --------------------------------------------------------------------------------
@@ -369,9 +361,7 @@ def bubble():
     pic.paint((110, 146, 200), grown)
     pic.paint(WHITE, body)
     # A pale blue shade along the underside of the cloud, inside it.
-    under = ImageChops.subtract(body, ImageChops.offset(body, 0, 5))
     pic.paint((214, 232, 250), ImageChops.subtract(body, ImageChops.offset(body, 0, -5)))
-    del under
     return pic
 
 

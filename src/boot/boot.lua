@@ -214,7 +214,9 @@ function vemo.init()
 	if c.screen and c.modules.graphics then
 		local s = c.screen
 		if vemo.graphics.checkMode(s.width, s.height, s.fullscreen) then
-			assert(vemo.graphics.setMode(s.width, s.height, s.fullscreen, s.vsync, s.fsaa), "Could not set screen mode")
+			if not vemo.graphics.setMode(s.width, s.height, s.fullscreen, s.vsync, s.fsaa) then
+				error("Could not set screen mode", 0)
+			end
 		end
 		vemo.graphics.setCaption(c.title)
 	end

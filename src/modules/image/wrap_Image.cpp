@@ -3,6 +3,7 @@
 
 #include "boot/openers.h"
 #include "core/runtime.h"
+#include "filesystem/File.h"
 #include "image/sdl/Image.h"
 
 namespace vemo

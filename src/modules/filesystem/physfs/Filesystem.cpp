@@ -163,7 +163,9 @@ bool Filesystem::setupWriteDirectory()
 	std::lock_guard<std::recursive_mutex> lock(mutex);
 	if (!ready())
 		return false;
-	if (identity.empty() || fullSavePath.empty() || relativeSavePath.empty())
+	// An identity of slashes only names .vemo itself, which no game owns.
+	if (identity.find_first_not_of('/') == std::string::npos || fullSavePath.empty()
+		|| relativeSavePath.empty())
 		return false;
 
 	if (!PHYSFS_setWriteDir(userDir()))

@@ -1,11 +1,8 @@
 #include "ImageData.h"
 
 #include "core/Exception.h"
-#if __has_include("filesystem/File.h")
 #include "filesystem/File.h"
 #include "filesystem/FileData.h"
-#define VEMO_HAVE_FILE 1
-#endif
 
 #include <SDL/SDL_image.h>
 
@@ -30,7 +27,7 @@ const Uint32 AMASK = 0x000000FF;
 // getSize() is an int and every consumer indexes the pixels with ints.
 bool sizefits(int64_t width, int64_t height)
 {
-	return width * height * 4 <= INT_MAX;
+	return width >= 0 && height >= 0 && (height == 0 || width <= INT_MAX / 4 / height);
 }
 
 } // anonymous namespace
@@ -57,12 +54,9 @@ ImageData::ImageData(Data *data) : width(0), height(0), bpp(4), surface(nullptr)
 
 ImageData::ImageData(filesystem::File *file) : width(0), height(0), bpp(4), surface(nullptr)
 {
-#ifndef VEMO_HAVE_FILE
-	throw Exception("Files cannot be read yet.");
-#else
 	filesystem::FileData *data = file->read(-1);
 	if (data == nullptr)
-		throw Exception("Could not read file %s.", file->getFilename().c_str());
+		throw Exception("File could not be read.");
 	try
 	{
 		load(data);
@@ -73,7 +67,6 @@ ImageData::ImageData(filesystem::File *file) : width(0), height(0), bpp(4), surf
 		throw;
 	}
 	data->release();
-#endif
 }
 
 ImageData::~ImageData()

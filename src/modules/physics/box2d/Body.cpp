@@ -1,0 +1,405 @@
+#include "Body.h"
+
+#include "Shape.h"
+
+#include "core/Exception.h"
+
+#include <cmath>
+
+namespace vemo
+{
+namespace physics
+{
+namespace box2d
+{
+
+namespace
+{
+
+bool finite(float x)
+{
+	return std::isfinite(x);
+}
+
+} // anonymous namespace
+
+Body::Body(World *world, const b2Vec2 &position, float m, float i)
+	: world(world), body(nullptr), mass(0.0f), center(0.0f, 0.0f), inertia(0.0f), fixedRotation(false)
+{
+	world->retain();
+	b2BodyDef def;
+	def.type = b2_staticBody;
+	def.position = world->scaleDown(position);
+	body = world->getB2World()->CreateBody(&def);
+	try
+	{
+		setMassData(m, b2Vec2(0.0f, 0.0f), i);
+	}
+	catch (...)
+	{
+		world->getB2World()->DestroyBody(body);
+		world->release();
+		throw;
+	}
+}
+
+Body::~Body()
+{
+	// Before the release: the release may take the b2World with it.
+	world->getB2World()->DestroyBody(body);
+	body = nullptr;
+	world->release();
+}
+
+float Body::getX() const
+{
+	return world->scaleUp(body->GetPosition().x);
+}
+
+float Body::getY() const
+{
+	return world->scaleUp(body->GetPosition().y);
+}
+
+float Body::getAngle() const
+{
+	return body->GetAngle();
+}
+
+float Body::getAngularVelocity() const
+{
+	return body->GetAngularVelocity();
+}
+
+float Body::getMass() const
+{
+	return mass;
+}
+
+float Body::getInertia() const
+{
+	return inertia;
+}
+
+float Body::getAngularDamping() const
+{
+	return body->GetAngularDamping();
+}
+
+float Body::getLinearDamping() const
+{
+	return body->GetLinearDamping();
+}
+
+void Body::getPosition(float &x, float &y) const
+{
+	b2Vec2 v = world->scaleUp(body->GetPosition());
+	x = v.x;
+	y = v.y;
+}
+
+void Body::getLinearVelocity(float &x, float &y) const
+{
+	b2Vec2 v = world->scaleUp(body->GetLinearVelocity());
+	x = v.x;
+	y = v.y;
+}
+
+void Body::getWorldCenter(float &x, float &y) const
+{
+	b2Vec2 v = world->scaleUp(body->GetWorldCenter());
+	x = v.x;
+	y = v.y;
+}
+
+void Body::getLocalCenter(float &x, float &y) const
+{
+	b2Vec2 v = world->scaleUp(body->GetLocalCenter());
+	x = v.x;
+	y = v.y;
+}
+
+void Body::getWorldPoint(float x, float y, float &rx, float &ry) const
+{
+	b2Vec2 v = world->scaleUp(body->GetWorldPoint(world->scaleDown(b2Vec2(x, y))));
+	rx = v.x;
+	ry = v.y;
+}
+
+void Body::getWorldVector(float x, float y, float &rx, float &ry) const
+{
+	b2Vec2 v = world->scaleUp(body->GetWorldVector(world->scaleDown(b2Vec2(x, y))));
+	rx = v.x;
+	ry = v.y;
+}
+
+void Body::getLocalPoint(float x, float y, float &rx, float &ry) const
+{
+	b2Vec2 v = world->scaleUp(body->GetLocalPoint(world->scaleDown(b2Vec2(x, y))));
+	rx = v.x;
+	ry = v.y;
+}
+
+void Body::getLocalVector(float x, float y, float &rx, float &ry) const
+{
+	b2Vec2 v = world->scaleUp(body->GetLocalVector(world->scaleDown(b2Vec2(x, y))));
+	rx = v.x;
+	ry = v.y;
+}
+
+void Body::getLinearVelocityFromWorldPoint(float x, float y, float &rx, float &ry) const
+{
+	b2Vec2 v = world->scaleUp(body->GetLinearVelocityFromWorldPoint(world->scaleDown(b2Vec2(x, y))));
+	rx = v.x;
+	ry = v.y;
+}
+
+void Body::getLinearVelocityFromLocalPoint(float x, float y, float &rx, float &ry) const
+{
+	b2Vec2 v = world->scaleUp(body->GetLinearVelocityFromLocalPoint(world->scaleDown(b2Vec2(x, y))));
+	rx = v.x;
+	ry = v.y;
+}
+
+void Body::setTransform(const b2Vec2 &position, float angle)
+{
+	// A frozen body stays where it froze.
+	if (!body->IsEnabled())
+		return;
+	body->SetTransform(position, angle);
+	world->checkBounds(body);
+}
+
+void Body::setX(float x)
+{
+	setTransform(world->scaleDown(b2Vec2(x, getY())), body->GetAngle());
+}
+
+void Body::setY(float y)
+{
+	setTransform(world->scaleDown(b2Vec2(getX(), y)), body->GetAngle());
+}
+
+void Body::setPosition(float x, float y)
+{
+	setTransform(world->scaleDown(b2Vec2(x, y)), body->GetAngle());
+}
+
+void Body::setAngle(float angle)
+{
+	setTransform(body->GetPosition(), angle);
+}
+
+void Body::setLinearVelocity(float x, float y)
+{
+	body->SetLinearVelocity(world->scaleDown(b2Vec2(x, y)));
+}
+
+void Body::setAngularVelocity(float omega)
+{
+	body->SetAngularVelocity(omega);
+}
+
+// Box2D 2.4 divides the velocity by 1 + dt * damping, where a negative damping can
+// divide by zero; a damping below 0 had no effect in the clamped form games know.
+void Body::setLinearDamping(float damping)
+{
+	body->SetLinearDamping(damping > 0.0f ? damping : 0.0f);
+}
+
+void Body::setAngularDamping(float damping)
+{
+	body->SetAngularDamping(damping > 0.0f ? damping : 0.0f);
+}
+
+void Body::setMass(float x, float y, float m, float i)
+{
+	setMassData(m, world->scaleDown(b2Vec2(x, y)), i);
+}
+
+void Body::setInertia(float i)
+{
+	setMassData(mass, body->GetLocalCenter(), i);
+}
+
+void Body::setMassFromShapes()
+{
+	float m = 0.0f;
+	b2Vec2 c(0.0f, 0.0f);
+	float I = 0.0f;
+	for (b2Fixture *f = body->GetFixtureList(); f != nullptr; f = f->GetNext())
+	{
+		ShapeData *d = (ShapeData *) f->GetUserData().pointer;
+		if (d == nullptr || d->shape == nullptr || d->shape->getDensity() == 0.0f)
+			continue;
+		b2MassData md;
+		d->shape->computeMass(md);
+		m += md.mass;
+		c += md.mass * md.center;
+		I += md.I;
+	}
+
+	if (m > 0.0f)
+		c *= 1.0f / m;
+
+	if (I > 0.0f && !fixedRotation)
+	{
+		I -= m * b2Dot(c, c);
+		if (!(I > 0.0f))
+			throw Exception("Box2D error: m_I > 0.0f");
+	}
+	else
+		I = 0.0f;
+
+	if (!finite(m) || !finite(c.x) || !finite(c.y) || !finite(I))
+		throw Exception("Box2D error: mass data out of range");
+
+	setMassData(m, c, I);
+}
+
+void Body::setMassData(float m, const b2Vec2 &c, float i)
+{
+	applyMassData(m, c, fixedRotation ? 0.0f : i);
+}
+
+void Body::restoreMassData()
+{
+	if (body->GetType() != b2_dynamicBody)
+		return;
+	try
+	{
+		applyMassData(mass, center, inertia);
+	}
+	catch (const std::exception &)
+	{
+		// These very values were taken before.
+	}
+}
+
+void Body::applyMassData(float m, const b2Vec2 &c, float I)
+{
+	bool isStatic = !(m > 0.0f) && !(I > 0.0f);
+	if (isStatic)
+	{
+		if (body->GetType() != b2_staticBody)
+			body->SetType(b2_staticBody);
+		mass = m;
+		center = c;
+		inertia = 0.0f;
+		return;
+	}
+
+	// Box2D takes a mass of 0 or less as 1, and the inertia about the body origin, from
+	// which it subtracts mass * |c|^2 again and asserts that something positive is left.
+	float engineMass = m > 0.0f ? m : 1.0f;
+	b2MassData md;
+	md.mass = m;
+	md.center = c;
+	md.I = 0.0f;
+	if (!finite(1.0f / engineMass))
+		throw Exception("Box2D error: mass data out of range");
+	if (I > 0.0f)
+	{
+		float shift = engineMass * b2Dot(c, c);
+		float origin = I + shift;
+		for (int guard = 0; guard < 4 && finite(origin) && !(origin - shift > 0.0f); ++guard)
+			origin = std::nextafter(origin, INFINITY);
+		float left = origin - shift;
+		if (!finite(shift) || !finite(origin) || !(left > 0.0f) || !finite(1.0f / left))
+			throw Exception("Box2D error: mass data out of range");
+		md.I = origin;
+	}
+
+	if (body->GetType() != b2_dynamicBody)
+		body->SetType(b2_dynamicBody);
+	body->SetMassData(&md);
+	mass = m;
+	center = c;
+	inertia = I > 0.0f ? I : 0.0f;
+}
+
+void Body::applyForce(float fx, float fy)
+{
+	body->ApplyForce(b2Vec2(fx, fy), body->GetWorldCenter(), true);
+}
+
+void Body::applyForce(float fx, float fy, float px, float py)
+{
+	body->ApplyForce(b2Vec2(fx, fy), world->scaleDown(b2Vec2(px, py)), true);
+}
+
+void Body::applyImpulse(float ix, float iy)
+{
+	body->ApplyLinearImpulse(b2Vec2(ix, iy), body->GetWorldCenter(), true);
+}
+
+void Body::applyImpulse(float ix, float iy, float px, float py)
+{
+	body->ApplyLinearImpulse(b2Vec2(ix, iy), world->scaleDown(b2Vec2(px, py)), true);
+}
+
+void Body::applyTorque(float torque)
+{
+	body->ApplyTorque(torque, true);
+}
+
+bool Body::isBullet() const
+{
+	return body->IsBullet();
+}
+
+void Body::setBullet(bool bullet)
+{
+	body->SetBullet(bullet);
+}
+
+bool Body::isStatic() const
+{
+	return body->GetType() == b2_staticBody;
+}
+
+bool Body::isDynamic() const
+{
+	return body->GetType() == b2_dynamicBody;
+}
+
+bool Body::isFrozen() const
+{
+	// Nothing else disables a body.
+	return !body->IsEnabled();
+}
+
+bool Body::isSleeping() const
+{
+	// Box2D 2.4 never counts a static body as awake.
+	return body->GetType() == b2_dynamicBody && !body->IsAwake();
+}
+
+void Body::setAllowSleeping(bool allow)
+{
+	body->SetSleepingAllowed(allow);
+}
+
+void Body::putToSleep()
+{
+	body->SetAwake(false);
+}
+
+void Body::wakeUp()
+{
+	body->SetAwake(true);
+}
+
+void Body::setFixedRotation(bool fixed)
+{
+	fixedRotation = fixed;
+}
+
+bool Body::getFixedRotation() const
+{
+	return fixedRotation;
+}
+
+} // box2d
+} // physics
+} // vemo

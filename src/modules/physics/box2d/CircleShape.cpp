@@ -1,0 +1,48 @@
+#include "CircleShape.h"
+
+#include "core/Exception.h"
+
+namespace vemo
+{
+namespace physics
+{
+namespace box2d
+{
+
+CircleShape::CircleShape(Body *body, float x, float y, float r) : Shape(body)
+{
+	World *world = body->getWorld();
+	radius = world->scaleDown(r);
+	localCenter = world->scaleDown(b2Vec2(x, y));
+	// An inverted box around the circle would go into the broad-phase tree.
+	if (radius < 0.0f)
+		throw Exception("Box2D error: circle radius must not be negative");
+
+	b2CircleShape circle;
+	circle.m_p = localCenter;
+	circle.m_radius = radius;
+	create(circle);
+}
+
+float CircleShape::getRadius() const
+{
+	return body->getWorld()->scaleUp(radius);
+}
+
+void CircleShape::getLocalCenter(float &x, float &y) const
+{
+	b2Vec2 c = body->getWorld()->scaleUp(localCenter);
+	x = c.x;
+	y = c.y;
+}
+
+void CircleShape::getWorldCenter(float &x, float &y) const
+{
+	b2Vec2 c = body->getWorld()->scaleUp(body->getB2Body()->GetWorldPoint(localCenter));
+	x = c.x;
+	y = c.y;
+}
+
+} // box2d
+} // physics
+} // vemo

@@ -1,0 +1,108 @@
+#ifndef VEMO_PHYSICS_BOX2D_SHAPE_H
+#define VEMO_PHYSICS_BOX2D_SHAPE_H
+
+// The Box2D side of a shape: one fixture on its body's b2Body.
+//
+// The fixture's density stays 0 in the engine: Box2D 2.4 recomputes a body's mass from
+// its fixtures whenever one goes, and that recomputation asserts on unlucky sums. The
+// shape keeps the density, and Body::setMassFromShapes asks the shapes for their mass.
+
+#include "Body.h"
+#include "physics/Shape.h"
+
+#include "core/Object.h"
+#include "core/Reference.h"
+
+#include <box2d/box2d.h>
+
+extern "C" {
+#include <lua.h>
+}
+
+namespace vemo
+{
+namespace physics
+{
+namespace box2d
+{
+
+class Shape;
+
+// The Lua value attached to a shape, and the fixture's user data. Buffered contacts
+// hold a share of it, so a contact of a shape destroyed since can still be delivered
+// with the shape's value.
+class ShapeData : public Object
+{
+public:
+	ShapeData() : ref(nullptr), shape(nullptr) {}
+	virtual ~ShapeData() { delete ref; }
+
+	// Pushes the value, or nil.
+	void push(lua_State *L) const;
+	void set(Reference *r);
+
+	Reference *ref;
+	// The living shape, or null once it is gone.
+	Shape *shape;
+};
+
+class Shape : public physics::Shape
+{
+public:
+	explicit Shape(Body *body);
+	virtual ~Shape();
+
+	Type getType() const;
+	Body *getBody() const { return body; }
+	b2Fixture *getFixture() const { return fixture; }
+
+	void setFriction(float friction);
+	void setRestitution(float restitution);
+	void setDensity(float density);
+	void setSensor(bool sensor);
+	float getFriction() const;
+	float getRestitution() const;
+	float getDensity() const;
+	bool isSensor() const;
+
+	void getFilterData(int *v) const;
+	void setFilterData(const int *v);
+	int getGroupIndex() const;
+	void setGroupIndex(int index);
+	int getCategory(lua_State *L) const;
+	int getMask(lua_State *L) const;
+	int setCategory(lua_State *L);
+	int setMask(lua_State *L);
+	static int pushBits(lua_State *L, unsigned short bits);
+	// Raises a Lua error for a number outside 1-16.
+	static unsigned short getBits(lua_State *L);
+
+	bool testPoint(float x, float y) const;
+	int testSegment(lua_State *L) const;
+	int getBoundingBox(lua_State *L) const;
+	int getData(lua_State *L) const;
+	int setData(lua_State *L);
+
+	// Mass, centre (metres, body frame) and inertia about the body origin, from the
+	// shape's own density.
+	void computeMass(b2MassData &md) const;
+
+protected:
+	// Makes the fixture from geometry in metres (friction 0.5, restitution 0.1).
+	void create(const b2Shape &geometry);
+
+	Body *body;
+	b2Fixture *fixture;
+	ShapeData *data;
+	float density;
+
+private:
+	Shape(const Shape &) = delete;
+	Shape &operator=(const Shape &) = delete;
+};
+
+} // box2d
+} // physics
+} // vemo
+
+#endif

@@ -1,0 +1,437 @@
+#include "World.h"
+
+#include "Contact.h"
+#include "Shape.h"
+
+#include "core/Exception.h"
+#include "core/runtime.h"
+#include "physics/wrap_Physics.h"
+
+namespace vemo
+{
+namespace physics
+{
+namespace box2d
+{
+
+namespace
+{
+
+// The velocity and the position iterations of every step.
+const int32 ITERATIONS = 10;
+
+bool isSensorContact(b2Contact *c)
+{
+	return c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
+}
+
+void worldManifold(b2Contact *c, const b2Manifold &m, b2WorldManifold &wm)
+{
+	b2Fixture *a = c->GetFixtureA();
+	b2Fixture *b = c->GetFixtureB();
+	wm.Initialize(&m, a->GetBody()->GetTransform(), a->GetShape()->m_radius,
+		b->GetBody()->GetTransform(), b->GetShape()->m_radius);
+}
+
+void evaluate(b2Contact *c, b2Manifold &m)
+{
+	c->Evaluate(&m, c->GetFixtureA()->GetBody()->GetTransform(), c->GetFixtureB()->GetBody()->GetTransform());
+}
+
+} // anonymous namespace
+
+World::ContactCallback::~ContactCallback()
+{
+	clear();
+	delete ref;
+}
+
+void World::ContactCallback::add(World *world, b2Contact *contact, const b2WorldManifold &wm, int point)
+{
+	if (ref != nullptr)
+		contacts.push_back(new Contact(world, contact, wm, point));
+}
+
+void World::ContactCallback::clear()
+{
+	// Releasing a contact runs no Lua code and cannot end the world (the world proxy,
+	// or the escaped contact itself, holds it), so the list is released in place and
+	// keeps its capacity for the next step.
+	for (size_t i = 0; i < contacts.size(); ++i)
+		contacts[i]->release();
+	contacts.clear();
+}
+
+World::World(const b2AABB &worldBox, const b2Vec2 &gravity, bool sleep, int meter)
+	: world(nullptr), meter(meter), ground(nullptr), invDt(0.0f), delivering(false), sensors(0), tracking(false)
+{
+	if (meter < 1)
+		throw Exception("The meter must be at least 1.");
+	box = scaleDown(worldBox);
+	if (!box.IsValid())
+		throw Exception("Box2D error: worldAABB.IsValid()");
+
+	world = new b2World(scaleDown(gravity));
+	world->SetAllowSleeping(sleep);
+	world->SetContactListener(this);
+
+	b2BodyDef def;
+	ground = world->CreateBody(&def);
+}
+
+World::~World()
+{
+	manifolds.clear();
+	// ~b2World calls no listener.
+	delete world;
+	world = nullptr;
+	resultCallback.clear();
+	removeCallback.clear();
+	persistCallback.clear();
+	addCallback.clear();
+}
+
+void World::scaleDown(float &x, float &y) const
+{
+	x = scaleDown(x);
+	y = scaleDown(y);
+}
+
+void World::scaleUp(float &x, float &y) const
+{
+	x = scaleUp(x);
+	y = scaleUp(y);
+}
+
+b2Vec2 World::scaleDown(const b2Vec2 &v) const
+{
+	return b2Vec2(scaleDown(v.x), scaleDown(v.y));
+}
+
+b2Vec2 World::scaleUp(const b2Vec2 &v) const
+{
+	return b2Vec2(scaleUp(v.x), scaleUp(v.y));
+}
+
+b2AABB World::scaleDown(const b2AABB &aabb) const
+{
+	b2AABB r;
+	r.lowerBound = scaleDown(aabb.lowerBound);
+	r.upperBound = scaleDown(aabb.upperBound);
+	return r;
+}
+
+b2AABB World::scaleUp(const b2AABB &aabb) const
+{
+	b2AABB r;
+	r.lowerBound = scaleUp(aabb.lowerBound);
+	r.upperBound = scaleUp(aabb.upperBound);
+	return r;
+}
+
+bool World::update(lua_State *L, float dt)
+{
+	updateSensors();
+	world->Step(dt, ITERATIONS, ITERATIONS);
+	invDt = dt > 0.0f ? 1.0f / dt : 0.0f;
+
+	// The world box: a body whose swept shape bounds lie wholly outside it freezes.
+	for (b2Body *b = world->GetBodyList(); b != nullptr; b = b->GetNext())
+	{
+		if (b->GetType() == b2_dynamicBody && b->IsEnabled())
+			checkBounds(b);
+	}
+
+	delivering = true;
+	bool ok = deliver(L, addCallback) && deliver(L, persistCallback) && deliver(L, removeCallback) &&
+		deliver(L, resultCallback);
+	delivering = false;
+	return ok;
+}
+
+bool World::deliver(lua_State *L, ContactCallback &cb)
+{
+	// Indices only: a callback may append to the list (remove events of a shape it
+	// destroys), or clear it by clearing the callback.
+	size_t i = 0;
+	while (cb.ref != nullptr && i < cb.contacts.size())
+	{
+		Contact *c = cb.contacts[i++];
+		cb.ref->push(L);
+		c->getData1()->push(L);
+		c->getData2()->push(L);
+		c->retain();
+		c->escape();
+		luax_newtype(L, "Contact", PHYSICS_CONTACT_T, c, true);
+		if (lua_pcall(L, 3, 0, 0) != 0)
+		{
+			// What was delivered goes; the rest waits for the next update.
+			size_t n = i < cb.contacts.size() ? i : cb.contacts.size();
+			std::vector<Contact *> done(cb.contacts.begin(), cb.contacts.begin() + n);
+			cb.contacts.erase(cb.contacts.begin(), cb.contacts.begin() + n);
+			for (Contact *d : done)
+				d->release();
+			return false;
+		}
+	}
+	cb.clear();
+	return true;
+}
+
+bool World::checkBounds(b2Body *b)
+{
+	if (!b->IsEnabled())
+		return true;
+	for (b2Fixture *f = b->GetFixtureList(); f != nullptr; f = f->GetNext())
+	{
+		const b2AABB &aabb = f->GetAABB(0);
+		b2Vec2 d = b2Max(aabb.lowerBound - box.upperBound, box.lowerBound - aabb.upperBound);
+		if (!(b2Max(d.x, d.y) < 0.0f))
+		{
+			freeze(b);
+			return true;
+		}
+	}
+	return false;
+}
+
+void World::freeze(b2Body *b)
+{
+	b->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+	b->SetAngularVelocity(0.0f);
+	// Takes the body out of the broad phase; its contacts end here.
+	b->SetEnabled(false);
+}
+
+void World::reportManifold(b2Contact *c, const b2Manifold &from, const b2Manifold &to)
+{
+	b2PointState s1[b2_maxManifoldPoints], s2[b2_maxManifoldPoints];
+	b2GetPointStates(s1, s2, &from, &to);
+
+	if (to.pointCount > 0 && (addCallback.ref != nullptr || persistCallback.ref != nullptr))
+	{
+		b2WorldManifold wm;
+		worldManifold(c, to, wm);
+		for (int i = 0; i < to.pointCount; ++i)
+		{
+			if (s2[i] == b2_addState)
+				addCallback.add(this, c, wm, i);
+			else if (s2[i] == b2_persistState)
+				persistCallback.add(this, c, wm, i);
+		}
+	}
+
+	if (removeCallback.ref != nullptr)
+	{
+		bool removed = false;
+		for (int i = 0; i < from.pointCount; ++i)
+			removed = removed || s1[i] == b2_removeState;
+		if (removed)
+		{
+			b2WorldManifold wm;
+			worldManifold(c, from, wm);
+			for (int i = 0; i < from.pointCount; ++i)
+			{
+				if (s1[i] == b2_removeState)
+					removeCallback.add(this, c, wm, i);
+			}
+		}
+	}
+}
+
+void World::reportRemoved(b2Contact *c, const b2Manifold &m)
+{
+	if (removeCallback.ref == nullptr || m.pointCount == 0)
+		return;
+	b2WorldManifold wm;
+	worldManifold(c, m, wm);
+	for (int i = 0; i < m.pointCount; ++i)
+		removeCallback.add(this, c, wm, i);
+}
+
+void World::BeginContact(b2Contact *c)
+{
+	// Sensors get no manifold from Box2D 2.4 and no PreSolve: their points come from
+	// evaluating the pair ourselves.
+	if (!tracking || !isSensorContact(c))
+		return;
+	b2Manifold m;
+	evaluate(c, m);
+	b2Manifold &last = manifolds[c];
+	last.pointCount = 0;
+	reportManifold(c, last, m);
+	last = m;
+}
+
+void World::PreSolve(b2Contact *c, const b2Manifold *)
+{
+	if (!tracking)
+		return;
+	// Compared with what was reported last, not with Box2D's previous manifold, so
+	// that a contact that was a sensor a moment ago has its points matched too.
+	auto it = manifolds.find(c);
+	if (it == manifolds.end())
+	{
+		b2Manifold none;
+		none.pointCount = 0;
+		it = manifolds.emplace(c, none).first;
+	}
+	reportManifold(c, it->second, *c->GetManifold());
+	it->second = *c->GetManifold();
+}
+
+void World::EndContact(b2Contact *c)
+{
+	if (!tracking)
+		return;
+	auto it = manifolds.find(c);
+	if (it == manifolds.end())
+		return;
+	reportRemoved(c, it->second);
+	manifolds.erase(it);
+}
+
+void World::updateSensors()
+{
+	if (!tracking || sensors <= 0)
+		return;
+	for (auto &entry : manifolds)
+	{
+		b2Contact *c = entry.first;
+		if (!isSensorContact(c))
+			continue;
+		b2Manifold m;
+		evaluate(c, m);
+		reportManifold(c, entry.second, m);
+		entry.second = m;
+	}
+}
+
+bool World::wantsTracking() const
+{
+	return addCallback.ref != nullptr || persistCallback.ref != nullptr || removeCallback.ref != nullptr;
+}
+
+void World::startTracking()
+{
+	tracking = true;
+	manifolds.clear();
+	for (b2Contact *c = world->GetContactList(); c != nullptr; c = c->GetNext())
+	{
+		if (!c->IsTouching())
+			continue;
+		b2Manifold m;
+		if (isSensorContact(c))
+			evaluate(c, m);
+		else
+			m = *c->GetManifold();
+		manifolds[c] = m;
+	}
+}
+
+void World::stopTracking()
+{
+	tracking = false;
+	manifolds.clear();
+}
+
+int World::setCallbacks(lua_State *L)
+{
+	int n = lua_gettop(L);
+	ContactCallback *lists[4] = {&addCallback, &persistCallback, &removeCallback, &resultCallback};
+	for (int i = n; i >= 1; --i)
+	{
+		Reference *r = nullptr;
+		if (lua_type(L, -1) == LUA_TFUNCTION)
+			r = luax_refvalue(L);
+		else
+			lua_pop(L, 1);
+
+		ContactCallback *cb = lists[i - 1];
+		delete cb->ref;
+		cb->ref = r;
+		if (r == nullptr)
+			cb->clear();
+	}
+
+	bool want = wantsTracking();
+	if (want && !tracking)
+		startTracking();
+	else if (!want && tracking)
+		stopTracking();
+	return 0;
+}
+
+int World::getCallbacks(lua_State *L)
+{
+	ContactCallback *lists[4] = {&addCallback, &persistCallback, &removeCallback, &resultCallback};
+	for (ContactCallback *cb : lists)
+	{
+		if (cb->ref != nullptr)
+			cb->ref->push(L);
+		else
+			lua_pushnil(L);
+	}
+	return lua_gettop(L);
+}
+
+int World::getGravity(lua_State *L)
+{
+	b2Vec2 g = scaleUp(world->GetGravity());
+	lua_pushnumber(L, g.x);
+	lua_pushnumber(L, g.y);
+	return 2;
+}
+
+void World::setGravity(float x, float y)
+{
+	world->SetGravity(scaleDown(b2Vec2(x, y)));
+}
+
+void World::setAllowSleep(bool allow)
+{
+	if (allow == world->GetAllowSleeping())
+		return;
+	if (allow)
+	{
+		world->SetAllowSleeping(true);
+		return;
+	}
+	// Box2D wakes every body when sleeping is turned off; only the flag should change,
+	// so whatever slept goes back to sleep.
+	std::vector<b2Body *> sleeping;
+	for (b2Body *b = world->GetBodyList(); b != nullptr; b = b->GetNext())
+	{
+		if (b->GetType() == b2_dynamicBody && !b->IsAwake())
+			sleeping.push_back(b);
+	}
+	world->SetAllowSleeping(false);
+	for (b2Body *b : sleeping)
+		b->SetAwake(false);
+}
+
+bool World::isAllowSleep() const
+{
+	return world->GetAllowSleeping();
+}
+
+int World::getBodyCount() const
+{
+	return world->GetBodyCount();
+}
+
+int World::getJointCount() const
+{
+	return world->GetJointCount();
+}
+
+void World::setMeter(int m)
+{
+	if (m < 1)
+		throw Exception("The meter must be at least 1.");
+	meter = m;
+}
+
+} // box2d
+} // physics
+} // vemo

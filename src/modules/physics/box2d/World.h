@@ -1,0 +1,162 @@
+#ifndef VEMO_PHYSICS_BOX2D_WORLD_H
+#define VEMO_PHYSICS_BOX2D_WORLD_H
+
+// One simulation: a b2World, the box that bounds it, and the meter (pixels per metre)
+// that converts every length crossing between Lua and the engine.
+//
+// Ownership runs one way only. A Body retains its World; a shape retains its Body; a
+// joint retains its Body (or Bodies); a Contact handed to Lua retains its World. The
+// World keeps no reference to any of them, and contacts waiting in its lists hold none
+// on it (so a world with buffered contacts is still freed when the game drops it).
+//
+// Destruction and joints. Box2D 2.4 destroys the joints attached to a body in
+// b2World::DestroyBody and everything left in ~b2World. Neither can happen behind a
+// joint's back here: a joint retains its bodies and a body retains its world, so
+// ~Body (the only caller of DestroyBody) runs when no joint of ours is left on that
+// body, and the b2World is deleted after the last Body. That is why the world
+// installs no b2DestructionListener. The rules for joint code are:
+//   - create the b2Joint with getB2World()->CreateJoint() and destroy it with
+//     getB2World()->DestroyJoint() in the joint's own destructor, before releasing
+//     the bodies;
+//   - a joint that depends on other joints (a gear) must keep them alive itself.
+// A body that leaves the world box is frozen (see Body::isFrozen): it is disabled in
+// the engine, which keeps its joints but stops simulating them; nothing is destroyed.
+//
+// Locking. Lua never runs while the engine steps: contact events are only buffered
+// during b2World::Step and handed to the game's callbacks after it, so any binding may
+// create or destroy engine objects. isLocked() is there for code that wants to be sure.
+
+#include "core/Object.h"
+#include "core/Reference.h"
+
+#include <box2d/box2d.h>
+
+#include <unordered_map>
+#include <vector>
+
+extern "C" {
+#include <lua.h>
+}
+
+namespace vemo
+{
+namespace physics
+{
+namespace box2d
+{
+
+class Contact;
+class ShapeData;
+
+class World : public Object, public b2ContactListener
+{
+public:
+	// A contact list and the Lua function that receives it.
+	struct ContactCallback
+	{
+		Reference *ref = nullptr;
+		std::vector<Contact *> contacts;
+
+		ContactCallback() {}
+		~ContactCallback();
+		// Buffers one contact point when the list has a callback.
+		void add(World *world, b2Contact *contact, const b2WorldManifold &wm, int point);
+		// Deletes every buffered contact.
+		void clear();
+
+	private:
+		ContactCallback(const ContactCallback &) = delete;
+		ContactCallback &operator=(const ContactCallback &) = delete;
+	};
+
+	// box and gravity in pixels; meter in pixels per metre (at least 1).
+	World(const b2AABB &box, const b2Vec2 &gravity, bool sleep, int meter);
+	virtual ~World();
+
+	// Steps the engine and delivers the buffered contacts on L. Returns false when a
+	// callback raised an error; the error value is then on top of L's stack.
+	bool update(lua_State *L, float dt);
+	bool isDelivering() const { return delivering; }
+
+	// b2ContactListener: only buffer, never call Lua.
+	void BeginContact(b2Contact *contact) override;
+	void EndContact(b2Contact *contact) override;
+	void PreSolve(b2Contact *contact, const b2Manifold *oldManifold) override;
+
+	// Work on L's stack, the World already removed; return their count of results.
+	int setCallbacks(lua_State *L);
+	int getCallbacks(lua_State *L);
+	int getGravity(lua_State *L);
+
+	void setGravity(float x, float y);
+	void setAllowSleep(bool allow);
+	bool isAllowSleep() const;
+	int getBodyCount() const;
+	int getJointCount() const;
+	void setMeter(int meter);
+	int getMeter() const { return meter; }
+
+	// Meter scaling: down divides by the meter (pixels to metres), up multiplies.
+	float scaleDown(float x) const { return x / (float) meter; }
+	float scaleUp(float x) const { return (float) meter * x; }
+	void scaleDown(float &x, float &y) const;
+	void scaleUp(float &x, float &y) const;
+	b2Vec2 scaleDown(const b2Vec2 &v) const;
+	b2Vec2 scaleUp(const b2Vec2 &v) const;
+	b2AABB scaleDown(const b2AABB &aabb) const;
+	b2AABB scaleUp(const b2AABB &aabb) const;
+
+	b2World *getB2World() const { return world; }
+	// The static body without shapes at the origin (mouse joints hang on it).
+	b2Body *getGroundBody() const { return ground; }
+	bool isLocked() const { return world->IsLocked(); }
+	// 1 / dt of the last update (0 before the first, or after a step of 0): what the
+	// engine's reaction getters want to report the force of the last step.
+	float getInverseStep() const { return invDt; }
+
+	// The world box in metres.
+	const b2AABB &getBox() const { return box; }
+	// Freezes body when one of its shapes lies wholly outside the world box; true
+	// when it is (or already was) frozen.
+	bool checkBounds(b2Body *body);
+	// Shapes tell the world how many sensor fixtures it has (sensor contacts need a
+	// pass of their own before every step).
+	void countSensor(int delta) { sensors += delta; }
+
+private:
+	World(const World &) = delete;
+	World &operator=(const World &) = delete;
+
+	void freeze(b2Body *body);
+	void reportManifold(b2Contact *contact, const b2Manifold &from, const b2Manifold &to);
+	void reportRemoved(b2Contact *contact, const b2Manifold &m);
+	void updateSensors();
+	void startTracking();
+	void stopTracking();
+	bool wantsTracking() const;
+	// Delivers one list; false when a callback raised (error value on L's top).
+	bool deliver(lua_State *L, ContactCallback &cb);
+
+	b2World *world;
+	ContactCallback addCallback;
+	ContactCallback persistCallback;
+	ContactCallback removeCallback;
+	ContactCallback resultCallback;
+	int meter;
+
+	b2AABB box;
+	b2Body *ground;
+	float invDt;
+	bool delivering;
+	int sensors;
+	// The last manifold reported for every touching contact, while any contact
+	// callback is set: Box2D's EndContact no longer has the points that ended.
+	bool tracking;
+	std::unordered_map<b2Contact *, b2Manifold> manifolds;
+};
+
+} // box2d
+} // physics
+} // vemo
+
+#endif

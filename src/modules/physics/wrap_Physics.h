@@ -1,0 +1,52 @@
+#ifndef VEMO_PHYSICS_WRAP_PHYSICS_H
+#define VEMO_PHYSICS_WRAP_PHYSICS_H
+
+// What every physics binding shares: numbers that reach the engine are finite floats
+// (Box2D's asserts abort the process on NaN or infinity), and proxies of objects that a
+// game destroyed are refused instead of followed to freed memory.
+
+#include "core/Reference.h"
+#include "core/runtime.h"
+
+extern "C" {
+#include <lauxlib.h>
+#include <lua.h>
+}
+
+namespace vemo
+{
+namespace physics
+{
+
+// luaL_checknumber converted to the nearest float; a value that is not finite as a
+// float raises an argument error.
+float luax_checkfloat(lua_State *L, int idx);
+// The same with a default for an absent or nil argument.
+float luax_optfloat(lua_State *L, int idx, float def);
+// lua_tonumber (no check: a non-number counts as 0) converted to a finite float.
+float luax_tofloat(lua_State *L, int idx);
+
+// Pops the value on top of L into a Reference. The value is kept in the registry through
+// a thread anchored there, not through L: L may be a coroutine that is gone by the time
+// the reference is dropped.
+Reference *luax_refvalue(lua_State *L);
+
+// luax_checktype that also refuses a proxy whose object was destroyed.
+template <typename T>
+T *luax_checkalive(lua_State *L, int idx, const char *name, TypeBits type)
+{
+	T *t = luax_checktype<T>(L, idx, name, type);
+	if (t == nullptr)
+		luaL_error(L, "Attempt to use a destroyed %s.", name);
+	return t;
+}
+
+// destroy: when the proxy at idx owns its object, gives up that reference; the proxy
+// then refers to nothing and every later use of it is an error (destroy itself does
+// nothing again).
+int luax_destroyproxy(lua_State *L, int idx, const char *name, TypeBits type);
+
+} // physics
+} // vemo
+
+#endif

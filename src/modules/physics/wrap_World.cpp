@@ -1,0 +1,133 @@
+#include "wrap_World.h"
+
+namespace vemo
+{
+namespace physics
+{
+namespace box2d
+{
+
+World *luax_checkworld(lua_State *L, int idx)
+{
+	return luax_checkalive<World>(L, idx, "World", PHYSICS_WORLD_T);
+}
+
+int w_World_update(lua_State *L)
+{
+	World *t = luax_checkworld(L, 1);
+	float dt = luax_checkfloat(L, 2);
+	// The world is mid-delivery: its lists are being walked.
+	if (t->isDelivering())
+		return luaL_error(L, "World:update cannot be called from a contact callback.");
+	if (!t->update(L, dt))
+		return lua_error(L);
+	return 0;
+}
+
+int w_World_setCallbacks(lua_State *L)
+{
+	World *t = luax_checkworld(L, 1);
+	lua_remove(L, 1);
+	luax_assert_argc(L, 1, 4);
+	return t->setCallbacks(L);
+}
+
+int w_World_getCallbacks(lua_State *L)
+{
+	World *t = luax_checkworld(L, 1);
+	lua_remove(L, 1);
+	return t->getCallbacks(L);
+}
+
+int w_World_setGravity(lua_State *L)
+{
+	World *t = luax_checkworld(L, 1);
+	float x = luax_checkfloat(L, 2);
+	float y = luax_checkfloat(L, 3);
+	t->setGravity(x, y);
+	return 0;
+}
+
+int w_World_getGravity(lua_State *L)
+{
+	World *t = luax_checkworld(L, 1);
+	lua_remove(L, 1);
+	return t->getGravity(L);
+}
+
+int w_World_setAllowSleep(lua_State *L)
+{
+	World *t = luax_checkworld(L, 1);
+	bool b = luax_toboolean(L, 2);
+	luax_catchexcept(L, [&]() { t->setAllowSleep(b); });
+	return 0;
+}
+
+int w_World_isAllowSleep(lua_State *L)
+{
+	World *t = luax_checkworld(L, 1);
+	luax_pushboolean(L, t->isAllowSleep());
+	return 1;
+}
+
+int w_World_getBodyCount(lua_State *L)
+{
+	World *t = luax_checkworld(L, 1);
+	lua_pushinteger(L, t->getBodyCount());
+	return 1;
+}
+
+int w_World_getJointCount(lua_State *L)
+{
+	World *t = luax_checkworld(L, 1);
+	lua_pushinteger(L, t->getJointCount());
+	return 1;
+}
+
+int w_World_setMeter(lua_State *L)
+{
+	World *t = luax_checkworld(L, 1);
+	lua_Number m = luaL_checknumber(L, 2);
+	// Below 1 the conversions divide by zero or mirror the world.
+	if (!(m >= 1.0 && m < 2147483648.0))
+		return luaL_argerror(L, 2, "the meter must be at least 1");
+	int meter = (int) m;
+	luax_catchexcept(L, [&]() { t->setMeter(meter); });
+	return 0;
+}
+
+int w_World_getMeter(lua_State *L)
+{
+	World *t = luax_checkworld(L, 1);
+	lua_pushinteger(L, t->getMeter());
+	return 1;
+}
+
+namespace
+{
+
+const luaL_Reg functions[] = {
+	{"update", w_World_update},
+	{"setCallbacks", w_World_setCallbacks},
+	{"getCallbacks", w_World_getCallbacks},
+	{"setGravity", w_World_setGravity},
+	{"getGravity", w_World_getGravity},
+	{"setAllowSleep", w_World_setAllowSleep},
+	{"isAllowSleep", w_World_isAllowSleep},
+	{"getBodyCount", w_World_getBodyCount},
+	{"getJointCount", w_World_getJointCount},
+	{"setMeter", w_World_setMeter},
+	{"getMeter", w_World_getMeter},
+	{nullptr, nullptr},
+};
+
+} // anonymous namespace
+
+int luaopen_world(lua_State *L)
+{
+	return luax_register_type(L, "World", functions);
+}
+
+} // box2d
+} // physics
+} // vemo
