@@ -86,7 +86,7 @@ TEST_F(Sources, RefuseWhatIsNoSource)
 	EXPECT_EQ("error: Incorrect parameter type: expected Source", run("s.play(io.stdout)"));
 	EXPECT_EQ(0u, run("s:setPitch('high')").find("error: bad argument #1 to 'setPitch' (number expected"));
 	// A proxy whose object was given back carries none.
-	EXPECT_EQ("error: Incorrect parameter type: expected Source",
+	EXPECT_EQ("error: Attempt to use a destroyed Source.",
 		run("getmetatable(s).__gc(s) return s:getPitch()"));
 }
 

@@ -214,6 +214,16 @@ TEST_F(Runtime, CollectionReleasesOnlyOwnedObjects)
 	EXPECT_EQ(2, destroyed);
 }
 
+TEST_F(Runtime, ACollectedProxyIsNoLongerThatType)
+{
+	EXPECT_EQ("error: Attempt to use a destroyed Image.",
+		run("local i = t.newImage() getmetatable(i).__gc(i) return t.checkImage(i)"));
+	EXPECT_EQ("false", run("local i = t.newImage() getmetatable(i).__gc(i) return tostring(t.isDrawable(i))"));
+	EXPECT_EQ("error: Attempt to use a destroyed Image.",
+		run("local i = t.newImage() getmetatable(i).__gc(i) getmetatable(i).__gc(i) return i:twice()"));
+	EXPECT_EQ(3, destroyed);
+}
+
 TEST_F(Runtime, RegisteringATypeLaterFillsExistingProxies)
 {
 	luax_newtype(L, "Later", OBJECT_T, new Thing(), true);
