@@ -242,6 +242,10 @@ bool Filesystem::remove(const char *name)
 {
 	if (!ready())
 		return false;
+	// A name of slashes only (or none) is the save directory itself: deleting it would
+	// leave a write directory that no longer exists, so every later write would fail.
+	if (name[strspn(name, "/")] == '\0')
+		return false;
 	if (PHYSFS_getWriteDir() == nullptr && !setupWriteDirectory())
 		return false;
 	return PHYSFS_delete(name) != 0;
