@@ -49,6 +49,11 @@ public:
 class Shape : public physics::Shape
 {
 public:
+	// How far from its body's origin (in metres) any part of a shape may reach. Far
+	// beyond it single floats leave Box2D's distance code with nothing but rounding,
+	// and its asserts end the process.
+	static constexpr float MAX_EXTENT = 1.0e6f;
+
 	explicit Shape(Body *body);
 	virtual ~Shape();
 
