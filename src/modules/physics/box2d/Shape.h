@@ -95,6 +95,8 @@ public:
 protected:
 	// Makes the fixture from geometry in metres (friction 0.5, restitution 0.1).
 	void create(const b2Shape &geometry);
+	// Sets the filter; contacts follow it from the next step on.
+	void refilter(const b2Filter &f);
 
 	Body *body;
 	b2Fixture *fixture;
