@@ -1,5 +1,5 @@
--- A game that throws a module's proxy away keeps the module's functions: they must fail
--- with an error, never run on the instance that is gone.
+-- A game that gives a module's instance back by hand (calling its proxy's __gc) keeps the
+-- module's functions: they must fail with an error, never run on the instance that is gone.
 local args = {
 	event = {push = {"q"}},
 	keyboard = {isDown = {"a"}, setKeyRepeat = {250}},
@@ -11,9 +11,8 @@ function vemo.run()
 	local iterator = vemo.event.poll()
 	for _, name in ipairs({"event", "keyboard", "mouse", "joystick"}) do
 		local functions = vemo[name]
-		vemo._modules[name] = nil
-		collectgarbage()
-		collectgarbage()
+		local proxy = vemo._modules[name]
+		getmetatable(proxy).__gc(proxy)
 		local names = {}
 		for f in pairs(functions) do names[#names + 1] = f end
 		table.sort(names)
