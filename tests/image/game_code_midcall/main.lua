@@ -22,9 +22,8 @@ function vemo.run()
 	local image = vemo.image
 	local newFile = vemo.filesystem.newFile
 	vemo.filesystem.newFile = function(name)
-		vemo._modules.image = nil
-		collectgarbage()
-		collectgarbage()
+		local proxy = vemo._modules.image
+		getmetatable(proxy).__gc(proxy)
 		return newFile(name)
 	end
 	print("module gone", try(image.newImageData, "missing.png"))
