@@ -2,7 +2,10 @@
 #include "physics/box2d/Body.h"
 #include "physics/box2d/CircleShape.h"
 #include "physics/box2d/PolygonShape.h"
+#include "physics/box2d/ManifoldTable.h"
 #include "physics/box2d/World.h"
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -132,4 +135,41 @@ TEST(PhysicsEngine, PolygonChecks)
 		if (c.error == nullptr)
 			EXPECT_TRUE(p.Validate()) << c.what;
 	}
+}
+
+TEST(PhysicsEngine, ManifoldTableAgreesWithAMap)
+{
+	ManifoldTable table;
+	std::map<uintptr_t, int> model;
+	uint32_t seed = 12345;
+	auto next = [&seed]() { return seed = seed * 1103515245u + 12345u; };
+	for (int i = 0; i < 20000; ++i)
+	{
+		// Keys spaced like allocator blocks, few enough to collide and wrap often.
+		uintptr_t key = 0x1000 + (next() % 300) * 48;
+		b2Contact *c = (b2Contact *) key;
+		switch (next() % 3)
+		{
+		case 0:
+			table.get(c).pointCount = (int) (key & 1) + 1;
+			model[key] = (int) (key & 1) + 1;
+			break;
+		case 1:
+			table.erase(c);
+			model.erase(key);
+			break;
+		default:
+		{
+			b2Manifold *m = table.find(c);
+			auto it = model.find(key);
+			ASSERT_EQ(m != nullptr, it != model.end()) << i;
+			if (m != nullptr)
+				EXPECT_EQ(m->pointCount, it->second);
+		}
+		}
+		ASSERT_EQ(table.size(), model.size());
+	}
+	size_t seen = 0;
+	table.forEach([&](b2Contact *c, b2Manifold &) { seen += model.count((uintptr_t) c); });
+	EXPECT_EQ(seen, model.size());
 }
