@@ -53,12 +53,21 @@ extern "C" int luaopen_vemo(lua_State *L)
 	}
 	lua_setfield(L, -2, "_version_compat");
 
-	for (const Resource *r = resources; r->name != nullptr; r++)
+	// The resource proxies carry no __gc, so their objects are made once for the process
+	// and shared by every state instead of being made (and lost) at each opening.
+	static MemoryData **objects = [] {
+		int n = 0;
+		while (resources[n].name != nullptr)
+			n++;
+		MemoryData **o = new MemoryData *[n];
+		for (int i = 0; i < n; i++)
+			o[i] = new MemoryData(const_cast<void *>(resources[i].data), resources[i].size);
+		return o;
+	}();
+	for (int i = 0; resources[i].name != nullptr; i++)
 	{
-		// The bytes are compiled in: nothing copies, frees or writes them.
-		MemoryData *d = new MemoryData(const_cast<void *>(r->data), r->size);
-		luax_newtype(L, "Data", DATA_T, d, true);
-		lua_setfield(L, -2, r->name);
+		luax_newtype(L, "Data", DATA_T, objects[i], false);
+		lua_setfield(L, -2, resources[i].name);
 	}
 
 	lua_pop(L, 1);

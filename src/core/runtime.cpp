@@ -135,7 +135,7 @@ UserdataProxy *luax_toproxy(lua_State *L, int idx)
 bool luax_istype(lua_State *L, int idx, TypeBits type)
 {
 	UserdataProxy *u = luax_toproxy(L, idx);
-	return u != nullptr && u->flags.contains(type);
+	return u != nullptr && u->data != nullptr && u->flags.contains(type);
 }
 
 int luax_typeerror(lua_State *L, int idx, const char *name)

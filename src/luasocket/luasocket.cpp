@@ -1,6 +1,9 @@
 #include "luasocket.h"
 
 #include "boot/embedded.h"
+#include "core/runtime.h"
+
+#include <cstring>
 
 extern "C" {
 #include <lauxlib.h>
@@ -26,28 +29,25 @@ namespace luasocket
 namespace
 {
 
-void preload(lua_State *L, lua_CFunction f, const char *name)
-{
-	lua_getglobal(L, "package");
-	lua_getfield(L, -1, "preload");
-	lua_pushcfunction(L, f);
-	lua_setfield(L, -2, name);
-	lua_pop(L, 2);
-}
-
-// Runs one of the library's scripts and hands require its module table. The scripts
-// of this release return their table; one that returns nothing is answered with the
-// global of its name, as scripts that declare themselves with module() expect.
+// Runs one of the library's scripts the way require runs a file: with its module name as
+// the argument, handing back what it returns. This release's scripts return their table
+// and set no global, while games written against the library expect the globals socket,
+// mime and ltn12, so an undotted name also becomes a global.
 int loadscript(lua_State *L, const unsigned char *text, size_t size, const char *chunkname, const char *key)
 {
-	if (luaL_loadbuffer(L, (const char *) text, size, chunkname) == 0)
-		lua_call(L, 0, 1);
-	else
-		lua_pushnil(L);
+	if (luaL_loadbuffer(L, (const char *) text, size, chunkname) != 0)
+		return lua_error(L);
+	lua_pushstring(L, key);
+	lua_call(L, 1, 1);
 	if (lua_isnil(L, -1))
 	{
 		lua_pop(L, 1);
 		lua_getglobal(L, key);
+	}
+	else if (strchr(key, '.') == nullptr)
+	{
+		lua_pushvalue(L, -1);
+		lua_setglobal(L, key);
 	}
 	return 1;
 }
@@ -72,18 +72,18 @@ SCRIPT_LOADER(__open_luasocket_headers, luasocket_headers_lua, "headers.lua", "s
 
 int __open(lua_State *L)
 {
-	preload(L, luaopen_socket_core, "socket.core");
-	preload(L, luaopen_mime_core, "mime.core");
-	preload(L, __open_luasocket_socket, "socket");
-	preload(L, __open_luasocket_ftp, "socket.ftp");
-	preload(L, __open_luasocket_http, "socket.http");
-	preload(L, __open_luasocket_ltn12, "ltn12");
-	preload(L, __open_luasocket_mime, "mime");
-	preload(L, __open_luasocket_smtp, "socket.smtp");
-	preload(L, __open_luasocket_tp, "socket.tp");
-	preload(L, __open_luasocket_url, "socket.url");
+	luax_preload(L, luaopen_socket_core, "socket.core");
+	luax_preload(L, luaopen_mime_core, "mime.core");
+	luax_preload(L, __open_luasocket_socket, "socket");
+	luax_preload(L, __open_luasocket_ftp, "socket.ftp");
+	luax_preload(L, __open_luasocket_http, "socket.http");
+	luax_preload(L, __open_luasocket_ltn12, "ltn12");
+	luax_preload(L, __open_luasocket_mime, "mime");
+	luax_preload(L, __open_luasocket_smtp, "socket.smtp");
+	luax_preload(L, __open_luasocket_tp, "socket.tp");
+	luax_preload(L, __open_luasocket_url, "socket.url");
 	// This release of the library's http module reads its header names from here.
-	preload(L, __open_luasocket_headers, "socket.headers");
+	luax_preload(L, __open_luasocket_headers, "socket.headers");
 	return 0;
 }
 

@@ -1,0 +1,254 @@
+#include "wrap_Source.h"
+
+#include "null/Audio.h"
+
+#include "boot/embedded.h"
+#include "boot/openers.h"
+
+#include <cstdio>
+#include <mutex>
+
+VEMO_EMBEDDED(audio_lua)
+
+namespace vemo
+{
+namespace audio
+{
+
+namespace null
+{
+Audio *instance = nullptr;
+} // null
+
+using null::instance;
+
+namespace
+{
+
+// stop, pause, resume and rewind act on every source only when given no argument at all.
+template <void (Audio::*all)(), void (Source::*one)()>
+int allorone(lua_State *L)
+{
+	if (lua_gettop(L) == 0)
+		(instance->*all)();
+	else
+		(luax_checksource(L, 1)->*one)();
+	return 0;
+}
+
+int pushsounddata(lua_State *L, sound::SoundData *data)
+{
+	if (data == nullptr)
+		lua_pushnil(L);
+	else
+		luax_newtype(L, "SoundData", SOUND_SOUND_DATA_T, data, true);
+	return 1;
+}
+
+} // anonymous namespace
+
+int w_getNumSources(lua_State *L)
+{
+	lua_pushinteger(L, instance->getNumSources());
+	return 1;
+}
+
+int w_newSource1(lua_State *L)
+{
+	Source *s = nullptr;
+	if (luax_istype(L, 1, SOUND_SOUND_DATA_T))
+	{
+		sound::SoundData *data = luax_totype<sound::SoundData>(L, 1, "SoundData", SOUND_SOUND_DATA_T);
+		luax_catchexcept(L, [&]() { s = instance->newSource(data); });
+	}
+	else if (luax_istype(L, 1, SOUND_DECODER_T))
+	{
+		sound::Decoder *decoder = luax_totype<sound::Decoder>(L, 1, "Decoder", SOUND_DECODER_T);
+		luax_catchexcept(L, [&]() { s = instance->newSource(decoder); });
+	}
+	else
+		return luax_error(L, "No matching overload");
+	luax_newtype(L, "Source", AUDIO_SOURCE_T, s, true);
+	return 1;
+}
+
+int w_play(lua_State *L)
+{
+	Source *s = luax_checksource(L, 1);
+	instance->play(s);
+	return 0;
+}
+
+int w_stop(lua_State *L)
+{
+	return allorone<&Audio::stop, &Source::stop>(L);
+}
+
+int w_pause(lua_State *L)
+{
+	return allorone<&Audio::pause, &Source::pause>(L);
+}
+
+int w_resume(lua_State *L)
+{
+	return allorone<&Audio::resume, &Source::resume>(L);
+}
+
+int w_rewind(lua_State *L)
+{
+	return allorone<&Audio::rewind, &Source::rewind>(L);
+}
+
+int w_setVolume(lua_State *L)
+{
+	instance->setVolume(luax_checkfloat(L, 1));
+	return 0;
+}
+
+int w_getVolume(lua_State *L)
+{
+	lua_pushnumber(L, instance->getVolume());
+	return 1;
+}
+
+int w_setPosition(lua_State *L)
+{
+	float v[3];
+	for (int i = 0; i < 3; i++)
+		v[i] = luax_checkfloat(L, i + 1);
+	instance->setPosition(v);
+	return 0;
+}
+
+int w_getPosition(lua_State *L)
+{
+	float v[3] = {0.0f, 0.0f, 0.0f};
+	instance->getPosition(v);
+	for (float f : v)
+		lua_pushnumber(L, f);
+	return 3;
+}
+
+int w_setOrientation(lua_State *L)
+{
+	float v[6];
+	for (int i = 0; i < 6; i++)
+		v[i] = luax_checkfloat(L, i + 1);
+	instance->setOrientation(v);
+	return 0;
+}
+
+int w_getOrientation(lua_State *L)
+{
+	float v[6] = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+	instance->getOrientation(v);
+	for (float f : v)
+		lua_pushnumber(L, f);
+	return 6;
+}
+
+int w_setVelocity(lua_State *L)
+{
+	float v[3];
+	for (int i = 0; i < 3; i++)
+		v[i] = luax_checkfloat(L, i + 1);
+	instance->setVelocity(v);
+	return 0;
+}
+
+int w_getVelocity(lua_State *L)
+{
+	float v[3] = {0.0f, 0.0f, 0.0f};
+	instance->getVelocity(v);
+	for (float f : v)
+		lua_pushnumber(L, f);
+	return 3;
+}
+
+int w_record(lua_State *L)
+{
+	instance->record();
+	return 0;
+}
+
+int w_getRecordedData(lua_State *L)
+{
+	return pushsounddata(L, instance->getRecordedData());
+}
+
+int w_stopRecording(lua_State *L)
+{
+	if (luax_optboolean(L, 1, true))
+		return pushsounddata(L, instance->stopRecording(true));
+	instance->stopRecording(false);
+	return 0;
+}
+
+} // audio
+} // vemo
+
+using namespace vemo;
+using namespace vemo::audio;
+
+extern "C" int luaopen_vemo_audio(lua_State *L)
+{
+	static const luaL_Reg functions[] = {
+		{"getNumSources", w_getNumSources},
+		{"newSource1", w_newSource1},
+		{"play", w_play},
+		{"stop", w_stop},
+		{"pause", w_pause},
+		{"resume", w_resume},
+		{"rewind", w_rewind},
+		{"setVolume", w_setVolume},
+		{"getVolume", w_getVolume},
+		{"setPosition", w_setPosition},
+		{"getPosition", w_getPosition},
+		{"setOrientation", w_setOrientation},
+		{"getOrientation", w_getOrientation},
+		{"setVelocity", w_setVelocity},
+		{"getVelocity", w_getVelocity},
+		{"record", w_record},
+		{"getRecordedData", w_getRecordedData},
+		{"stopRecording", w_stopRecording},
+		{nullptr, nullptr},
+	};
+	static const lua_CFunction types[] = {
+		luaopen_source,
+		nullptr,
+	};
+
+	// Unlike the other modules, a failure to make the instance is printed, not raised.
+	null::Audio *audio = nullptr;
+	{
+		std::lock_guard<std::recursive_mutex> lock(luax_modulemutex());
+		if (instance != nullptr)
+			instance->retain();
+		else
+		{
+			try
+			{
+				instance = new null::Audio();
+			}
+			catch (const std::exception &e)
+			{
+				printf("%s\n", e.what());
+			}
+		}
+		audio = instance;
+	}
+	if (audio == nullptr)
+		return luax_error(L, "Could not open any audio module.");
+
+	WrappedModule w;
+	w.module = audio;
+	w.name = "audio";
+	w.flags = MODULE_T;
+	w.functions = functions;
+	w.types = types;
+	luax_register_module(L, w);
+
+	if (luaL_loadbuffer(L, (const char *) embedded::audio_lua, embedded::audio_lua_size, "audio.lua") == 0)
+		lua_call(L, 0, 0);
+	return 0;
+}

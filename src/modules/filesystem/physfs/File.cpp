@@ -1,0 +1,257 @@
+#include "File.h"
+#include "Filesystem.h"
+
+#include "core/Exception.h"
+#include "filesystem/FileData.h"
+
+#include <cstring>
+
+namespace vemo
+{
+namespace filesystem
+{
+namespace physfs
+{
+
+namespace
+{
+
+// Closes a file on leaving a scope when the scope opened it.
+struct CloseIfOpened
+{
+	File *file;
+	bool opened;
+	~CloseIfOpened()
+	{
+		if (opened)
+			file->close();
+	}
+};
+
+int toInt(PHYSFS_sint64 v)
+{
+	// Lengths and positions are cut to 32 bits by design.
+	return (int) v;
+}
+
+bool isDirectoryName(const char *name)
+{
+	PHYSFS_Stat st;
+	return PHYSFS_stat(name, &st) != 0 && st.filetype == PHYSFS_FILETYPE_DIRECTORY;
+}
+
+} // anonymous namespace
+
+File::File(const std::string &filename)
+	: filename(filename)
+	, file(nullptr)
+	, generation(0)
+	, mode(CLOSED)
+{
+}
+
+File::~File()
+{
+	if (live() != nullptr)
+		PHYSFS_close(file);
+}
+
+PHYSFS_File *File::live()
+{
+	if (file != nullptr && !isCurrentGeneration(generation))
+	{
+		file = nullptr;
+		mode = CLOSED;
+	}
+	return file;
+}
+
+bool File::open(Mode mode)
+{
+	if (mode == CLOSED)
+		return true;
+
+	bool running = PHYSFS_isInit() != 0;
+
+	if (mode == READ && (!running || !PHYSFS_exists(filename.c_str())))
+		throw Exception("Could not open file %s. Does not exist.", filename.c_str());
+
+	if ((mode == WRITE || mode == APPEND) && (!running || PHYSFS_getWriteDir() == nullptr))
+	{
+		if (!hack_setupWriteDirectory())
+			throw Exception("Could not set write directory.");
+	}
+
+	if (live() != nullptr)
+		return false;
+
+	if (mode != READ && mode != WRITE && mode != APPEND)
+		return false;
+
+	this->mode = mode;
+	switch (mode)
+	{
+	case WRITE:
+		file = PHYSFS_openWrite(filename.c_str());
+		break;
+	case APPEND:
+		file = PHYSFS_openAppend(filename.c_str());
+		break;
+	default:
+		// A directory opens as a native handle on some systems, and then reads as
+		// garbage or fails: it is no file to read.
+		if (!isDirectoryName(filename.c_str()))
+			file = PHYSFS_openRead(filename.c_str());
+		break;
+	}
+	generation = currentGeneration();
+	return file != nullptr;
+}
+
+bool File::close()
+{
+	if (live() == nullptr || PHYSFS_close(file) == 0)
+		return false;
+	file = nullptr;
+	mode = CLOSED;
+	return true;
+}
+
+int File::getSize()
+{
+	if (live() != nullptr)
+		return toInt(PHYSFS_fileLength(file));
+
+	if (!open(READ))
+		return -1;
+	int size = toInt(PHYSFS_fileLength(file));
+	close();
+	return size;
+}
+
+int File::read(void *dst, int size)
+{
+	if (size < -1)
+		return -1;
+
+	CloseIfOpened guard = {this, false};
+	if (live() == nullptr)
+	{
+		if (!open(READ))
+			return -1;
+		guard.opened = true;
+	}
+
+	int length = toInt(PHYSFS_fileLength(file));
+	if (size == -1)
+		size = length;
+	int count = length < size ? length : size;
+	if (count <= 0)
+		return count < 0 ? -1 : 0;
+
+	return toInt(PHYSFS_readBytes(file, dst, (PHYSFS_uint64) count));
+}
+
+FileData *File::read(int size)
+{
+	if (size < -1)
+		return nullptr;
+
+	CloseIfOpened guard = {this, false};
+	if (live() == nullptr)
+	{
+		if (!open(READ))
+			return nullptr;
+		guard.opened = true;
+	}
+
+	int length = toInt(PHYSFS_fileLength(file));
+	if (length < 0)
+		return nullptr;
+	if (size == -1 || size > length)
+		size = length;
+
+	FileData *data = new FileData(size, filename);
+	int count = read(data->getData(), size);
+	if (count < 0)
+	{
+		data->release();
+		return nullptr;
+	}
+	if (count < size)
+	{
+		// Fewer bytes were left after the position than asked for: hand out exactly those.
+		FileData *exact = nullptr;
+		try
+		{
+			exact = new FileData(count, filename);
+		}
+		catch (...)
+		{
+			data->release();
+			throw;
+		}
+		memcpy(exact->getData(), data->getData(), (size_t) count);
+		data->release();
+		data = exact;
+	}
+	return data;
+}
+
+bool File::write(const void *data, int size)
+{
+	if (live() == nullptr)
+		throw Exception("Could not write to file. File not open.");
+	if (size < 0)
+		return false;
+	if (size == 0)
+		return true;
+	return PHYSFS_writeBytes(file, data, (PHYSFS_uint64) size) == size;
+}
+
+bool File::write(const Data *data, int size)
+{
+	int available = data->getSize();
+	if (size == -1 || size > available)
+		size = available;
+	return write(data->getData(), size);
+}
+
+bool File::eof()
+{
+	return live() == nullptr || PHYSFS_eof(file) != 0;
+}
+
+int File::tell()
+{
+	if (live() == nullptr)
+		return -1;
+	return toInt(PHYSFS_tell(file));
+}
+
+bool File::seek(int pos)
+{
+	if (live() == nullptr || pos < 0)
+		return false;
+	return PHYSFS_seek(file, (PHYSFS_uint64) pos) != 0;
+}
+
+File::Mode File::getMode()
+{
+	live();
+	return mode;
+}
+
+std::string File::getFilename() const
+{
+	return filename;
+}
+
+std::string File::getExtension() const
+{
+	return FileData::extensionOf(filename);
+}
+
+} // physfs
+} // filesystem
+} // vemo

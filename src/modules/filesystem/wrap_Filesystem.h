@@ -1,0 +1,24 @@
+#ifndef VEMO_FILESYSTEM_WRAP_FILESYSTEM_H
+#define VEMO_FILESYSTEM_WRAP_FILESYSTEM_H
+
+#include "core/runtime.h"
+#include "filesystem/File.h"
+#include "filesystem/FileData.h"
+
+namespace vemo
+{
+namespace filesystem
+{
+
+File *luax_checkfile(lua_State *L, int idx);
+FileData *luax_checkfiledata(lua_State *L, int idx);
+
+int luaopen_file(lua_State *L);
+int luaopen_filedata(lua_State *L);
+
+} // filesystem
+} // vemo
+
+extern "C" int luaopen_vemo_filesystem(lua_State *L);
+
+#endif

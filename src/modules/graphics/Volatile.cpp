@@ -1,0 +1,56 @@
+#include "graphics/Volatile.h"
+
+#include <algorithm>
+#include <mutex>
+
+namespace vemo
+{
+namespace graphics
+{
+
+std::list<Volatile *> Volatile::all;
+
+namespace
+{
+// Images and fonts may be made and collected by Lua states on other threads.
+std::recursive_mutex &allmutex()
+{
+	static std::recursive_mutex m;
+	return m;
+}
+} // anonymous namespace
+
+Volatile::Volatile()
+{
+	std::lock_guard<std::recursive_mutex> lock(allmutex());
+	all.push_back(this);
+}
+
+Volatile::~Volatile()
+{
+	std::lock_guard<std::recursive_mutex> lock(allmutex());
+	auto it = std::find(all.rbegin(), all.rend(), this);
+	if (it != all.rend())
+		all.erase(std::next(it).base());
+}
+
+bool Volatile::loadAll()
+{
+	std::lock_guard<std::recursive_mutex> lock(allmutex());
+	for (Volatile *v : all)
+	{
+		if (!v->loadVolatile())
+			return false;
+	}
+	return true;
+}
+
+void Volatile::unloadAll()
+{
+	std::lock_guard<std::recursive_mutex> lock(allmutex());
+	for (Volatile *v : all)
+		v->unloadVolatile();
+}
+
+} // graphics
+} // vemo

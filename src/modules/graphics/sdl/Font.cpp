@@ -1,0 +1,166 @@
+#include "graphics/sdl/Font.h"
+
+#include <algorithm>
+
+namespace vemo
+{
+namespace graphics
+{
+namespace sdl
+{
+
+Font::Font(font::FontData *data, Screen *screen)
+	: height(data->getHeight())
+	, lineHeight(1.25f)
+	, spacing(1.0f)
+	, glyphs(new Glyph *[NUM_GLYPHS]())
+{
+	try
+	{
+		for (int i = 0; i < NUM_GLYPHS; i++)
+		{
+			font::GlyphData *gd = data->getGlyphData((unsigned short) i);
+			if (gd == nullptr)
+			{
+				advances[i] = bearingX[i] = bearingY[i] = 0;
+				continue;
+			}
+			glyphs[i] = new Glyph(gd, screen);
+			glyphs[i]->load();
+			advances[i] = gd->getAdvance();
+			bearingX[i] = gd->getBearingX();
+			bearingY[i] = gd->getBearingY();
+		}
+	}
+	catch (...)
+	{
+		for (int i = 0; i < NUM_GLYPHS; i++)
+		{
+			if (glyphs[i] != nullptr)
+				glyphs[i]->release();
+		}
+		delete[] glyphs;
+		throw;
+	}
+}
+
+Font::~Font()
+{
+	for (int i = 0; i < NUM_GLYPHS; i++)
+	{
+		if (glyphs[i] != nullptr)
+			glyphs[i]->release();
+	}
+	delete[] glyphs;
+}
+
+float Font::getHeight() const
+{
+	return (float) height / lineHeight;
+}
+
+float Font::getLineHeight() const
+{
+	return lineHeight;
+}
+
+void Font::setLineHeight(float height)
+{
+	lineHeight = height;
+}
+
+float Font::getSpacing() const
+{
+	return spacing;
+}
+
+void Font::setSpacing(float amount)
+{
+	spacing = amount;
+}
+
+int Font::getWidth(char c) const
+{
+	return advances[(unsigned char) c];
+}
+
+int Font::getWidth(const std::string &s) const
+{
+	// The pen moves in whole pixels: the sum is cut to an int after every character.
+	int w = 0;
+	for (unsigned char c : s)
+		w = toInt((float) w + advances[c] * spacing);
+	return w;
+}
+
+int Font::getWidth(const char *s) const
+{
+	return getWidth(std::string(s));
+}
+
+int Font::getWrap(const std::string &s, float limit, int *lines) const
+{
+	if (s.empty())
+		return 0;
+
+	int widest = 0, count = 1, w = 0;
+	std::string line;
+	for (unsigned char c : s)
+	{
+		// The width is tested before this byte's advance is added, so a line may grow one
+		// byte past the limit before the next byte wraps it.
+		std::string::size_type space;
+		if ((float) w > limit && (space = line.rfind(' ')) != std::string::npos)
+		{
+			widest = std::max(widest, getWidth(line.substr(0, space)));
+			line = line.substr(space + 1);
+			w = getWidth(line);
+			count++;
+		}
+		w = toInt((float) w + advances[c] * spacing);
+		line += (char) c;
+	}
+	widest = std::max(widest, w);
+	if (lines != nullptr)
+		*lines = count;
+	return widest;
+}
+
+int Font::getWrap(const char *s, float limit, int *lines) const
+{
+	return getWrap(std::string(s), limit, lines);
+}
+
+void Font::print(const std::string &s, float x, float y, float angle, float sx, float sy) const
+{
+	if (s.empty())
+		return;
+
+	// The first glyph's bitmap starts exactly at x.
+	int pen = -bearingX[(unsigned char) s[0]];
+	for (unsigned char c : s)
+	{
+		// In 64 bits: the pen of an absurdly long line must not overflow.
+		float gx = (float) ((long long) pen + bearingX[c]) + x;
+		float gy = (float) ((long long) height - bearingY[c]) + y;
+		if (glyphs[c] != nullptr)
+			glyphs[c]->draw(gx, gy, 0, 1, 1, 0, 0);
+		pen = toInt((float) pen + advances[c] * spacing);
+	}
+}
+
+void Font::print(const std::string &s, float x, float y) const
+{
+	print(s, x, y, 0, 1, 1);
+}
+
+void Font::print(char c, float x, float y) const
+{
+	unsigned char u = (unsigned char) c;
+	if (glyphs[u] != nullptr)
+		glyphs[u]->draw(x, y + height, 0, 1, 1, 0, 0);
+}
+
+} // sdl
+} // graphics
+} // vemo

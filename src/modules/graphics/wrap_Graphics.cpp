@@ -1,0 +1,479 @@
+#include "graphics/wrap_Graphics.h"
+
+#include "boot/embedded.h"
+#include "filesystem/File.h"
+#include "filesystem/FileData.h"
+#include "graphics/sdl/Graphics.h"
+#include "graphics/wrap_Font.h"
+#include "graphics/wrap_Image.h"
+#include "graphics/wrap_Quad.h"
+
+#include <cmath>
+
+VEMO_EMBEDDED(graphics_lua)
+
+namespace vemo
+{
+namespace graphics
+{
+
+using sdl::instance;
+
+namespace
+{
+
+// The renderer. Its proxy in vemo._modules keeps it alive, but a script can drop that
+// proxy: then the module's functions must fail instead of using a destroyed renderer.
+sdl::Graphics *renderer(lua_State *L)
+{
+	if (instance == nullptr)
+		luaL_error(L, "The graphics module has been unloaded.");
+	return instance;
+}
+
+Graphics::DrawMode checkdrawmode(lua_State *L, int idx)
+{
+	const char *name = luaL_checkstring(L, idx);
+	Graphics::DrawMode mode;
+	if (!Graphics::getConstant(name, mode))
+		luaL_error(L, "Incorrect draw mode %s", name);
+	return mode;
+}
+
+// A Lua number narrowed to float and cut toward zero to an int; finite turns false for
+// a number that has no place on the screen (NaN, infinities).
+int checkint(lua_State *L, int idx, bool &finite)
+{
+	float f = (float) luaL_checknumber(L, idx);
+	finite = finite && std::isfinite(f);
+	return sdl::toInt(f);
+}
+
+// The font-source steps shared by newFont1 and setFont1: argument 1 (a file name, a File,
+// font-file or image Data, a Rasterizer or FontData) and argument 2 (size or glyphs)
+// become a new Font with count 1.
+sdl::Font *newfont(lua_State *L)
+{
+	if (lua_isstring(L, 1))
+		luax_strtofile(L, 1);
+
+	if (luax_istype(L, 1, FILESYSTEM_FILE_T))
+	{
+		filesystem::File *file = luax_totype<filesystem::File>(L, 1, "File", FILESYSTEM_FILE_T);
+		filesystem::FileData *data = nullptr;
+		luax_catchexcept(L, [&]() { data = file->read(-1); });
+		if (data == nullptr)
+			luaL_error(L, "Could not read file.");
+		lua_remove(L, 1);
+		// Under the FileData type, whose metatable collects it: the bytes are released
+		// once the rasteriser made from them lets go.
+		luax_register_type(L, "FileData", nullptr);
+		luax_newtype(L, "FileData", FILESYSTEM_FILE_DATA_T, (Object *) (Data *) data, true);
+		lua_insert(L, 1);
+	}
+
+	if (luax_istype(L, 1, DATA_T) && !luax_istype(L, 1, FONT_FONT_DATA_T))
+	{
+		int idx[] = {1, 2};
+		luax_convobj(L, idx, 2, "font", "newRasterizer");
+	}
+
+	if (luax_istype(L, 1, FONT_RASTERIZER_T))
+		luax_convobj(L, 1, "font", "newFontData");
+
+	font::FontData *data = luax_checktype<font::FontData>(L, 1, "FontData", FONT_FONT_DATA_T);
+	sdl::Font *font = nullptr;
+	sdl::Graphics *r = renderer(L);
+	luax_catchexcept(L, [&]() { font = r->newFont(data); });
+	if (font == nullptr)
+		luaL_error(L, "Could not load font.");
+	return font;
+}
+
+void pushfont(lua_State *L, sdl::Font *font)
+{
+	luax_newtype(L, "Font", GRAPHICS_FONT_T, (Object *) font, true);
+}
+
+} // anonymous namespace
+
+int w_checkMode(lua_State *L)
+{
+	int w = (int) luaL_checkinteger(L, 1);
+	int h = (int) luaL_checkinteger(L, 2);
+	bool fs = luax_optboolean(L, 3, false);
+	luax_pushboolean(L, renderer(L)->checkMode(w, h, fs));
+	return 1;
+}
+
+int w_setMode(lua_State *L)
+{
+	int w = (int) luaL_checkinteger(L, 1);
+	int h = (int) luaL_checkinteger(L, 2);
+	bool fs = luax_optboolean(L, 3, false);
+	bool vsync = luax_optboolean(L, 4, true);
+	int fsaa = (int) luaL_optinteger(L, 5, 0);
+	luax_pushboolean(L, renderer(L)->setMode(w, h, fs, vsync, fsaa));
+	return 1;
+}
+
+int w_newImage(lua_State *L)
+{
+	if (lua_isstring(L, 1))
+		luax_strtofile(L, 1);
+
+	if (luax_istype(L, 1, FILESYSTEM_FILE_T)
+		|| (luax_istype(L, 1, DATA_T) && !luax_istype(L, 1, IMAGE_IMAGE_DATA_T)))
+		luax_convobj(L, 1, "image", "newImageData");
+
+	image::ImageData *data = luax_checktype<image::ImageData>(L, 1, "ImageData", IMAGE_IMAGE_DATA_T);
+	sdl::Graphics *r = renderer(L);
+	sdl::Image *image = nullptr;
+	luax_catchexcept(L, [&]() { image = r->newImage(data); });
+	if (image == nullptr)
+		return luaL_error(L, "Could not load image.");
+	luax_newtype(L, "Image", GRAPHICS_IMAGE_T, (Object *) image, true);
+	return 1;
+}
+
+int w_draw(lua_State *L)
+{
+	Drawable *drawable = luax_checktype<Drawable>(L, 1, "Drawable", GRAPHICS_DRAWABLE_T);
+	// Most draws give a position only: the arguments past the last one are not looked at.
+	int n = lua_gettop(L);
+	float x = (float) luaL_optnumber(L, 2, 0);
+	float y = (float) luaL_optnumber(L, 3, 0);
+	float angle = 0, sx = 1, sy = 1, ox = 0, oy = 0;
+	if (n > 3)
+	{
+		angle = (float) luaL_optnumber(L, 4, 0);
+		sx = (float) luaL_optnumber(L, 5, 1);
+		sy = (float) luaL_optnumber(L, 6, sx);
+		ox = (float) luaL_optnumber(L, 7, 0);
+		oy = (float) luaL_optnumber(L, 8, 0);
+	}
+	drawable->draw(x, y, angle, sx, sy, ox, oy);
+	return 0;
+}
+
+int w_present(lua_State *L)
+{
+	renderer(L)->present();
+	return 0;
+}
+
+int w_clear(lua_State *L)
+{
+	renderer(L)->clear();
+	return 0;
+}
+
+int w_setBackgroundColor(lua_State *L)
+{
+	int r = (int) luaL_checkinteger(L, 1);
+	int g = (int) luaL_checkinteger(L, 2);
+	int b = (int) luaL_checkinteger(L, 3);
+	renderer(L)->setBackgroundColor(r, g, b);
+	return 0;
+}
+
+int w_setColor(lua_State *L)
+{
+	int r = (int) luaL_checkinteger(L, 1);
+	int g = (int) luaL_checkinteger(L, 2);
+	int b = (int) luaL_checkinteger(L, 3);
+	int a = (int) luaL_optinteger(L, 4, 255);
+	renderer(L)->setColor(r, g, b, a);
+	return 0;
+}
+
+int w_rectangle(lua_State *L)
+{
+	Graphics::DrawMode mode = checkdrawmode(L, 1);
+	bool finite = true;
+	int x = checkint(L, 2, finite);
+	int y = checkint(L, 3, finite);
+	int w = checkint(L, 4, finite);
+	int h = checkint(L, 5, finite);
+	sdl::Graphics *r = renderer(L);
+	if (finite)
+		r->rectangle(mode, x, y, w, h);
+	return 0;
+}
+
+int w_circle(lua_State *L)
+{
+	Graphics::DrawMode mode = checkdrawmode(L, 1);
+	bool finite = true;
+	int x = checkint(L, 2, finite);
+	int y = checkint(L, 3, finite);
+	int radius = checkint(L, 4, finite);
+	// Not used, so whatever it holds does not stop the circle.
+	bool unused = true;
+	int segments = checkint(L, 5, unused);
+	sdl::Graphics *r = renderer(L);
+	if (finite)
+		r->circle(mode, x, y, radius, segments);
+	return 0;
+}
+
+int w_line(lua_State *L)
+{
+	int n = lua_gettop(L);
+	if (n == 1 || n > 4)
+		return renderer(L)->polyline(L);
+	float x1 = (float) luaL_checknumber(L, 1);
+	float y1 = (float) luaL_checknumber(L, 2);
+	float x2 = (float) luaL_checknumber(L, 3);
+	float y2 = (float) luaL_checknumber(L, 4);
+	renderer(L)->line(x1, y1, x2, y2);
+	return 0;
+}
+
+int w_point(lua_State *L)
+{
+	float x = (float) luaL_checknumber(L, 1);
+	float y = (float) luaL_checknumber(L, 2);
+	renderer(L)->point(x, y);
+	return 0;
+}
+
+int w_triangle(lua_State *L)
+{
+	Graphics::DrawMode mode = checkdrawmode(L, 1);
+	float x1 = (float) luaL_checknumber(L, 2);
+	float y1 = (float) luaL_checknumber(L, 3);
+	float x2 = (float) luaL_checknumber(L, 4);
+	float y2 = (float) luaL_checknumber(L, 5);
+	float x3 = (float) luaL_checknumber(L, 6);
+	float y3 = (float) luaL_checknumber(L, 7);
+	renderer(L)->triangle(mode, x1, y1, x2, y2, x3, y3);
+	return 0;
+}
+
+int w_polygon(lua_State *L)
+{
+	return renderer(L)->polygon(L);
+}
+
+int w_setCaption(lua_State *L)
+{
+	const char *caption = luaL_checkstring(L, 1);
+	renderer(L)->setCaption(caption);
+	return 0;
+}
+
+int w_isCreated(lua_State *L)
+{
+	luax_pushboolean(L, renderer(L)->isCreated());
+	return 1;
+}
+
+int w_newQuad(lua_State *L)
+{
+	int x = (int) luaL_checkinteger(L, 1);
+	int y = (int) luaL_checkinteger(L, 2);
+	int w = (int) luaL_checkinteger(L, 3);
+	int h = (int) luaL_checkinteger(L, 4);
+	int sw = (int) luaL_checkinteger(L, 5);
+	int sh = (int) luaL_checkinteger(L, 6);
+	sdl::Graphics *r = renderer(L);
+	sdl::Quad *quad = nullptr;
+	luax_catchexcept(L, [&]() { quad = r->newQuad(x, y, w, h, sw, sh); });
+	if (quad == nullptr)
+		return luaL_error(L, "Could not create frame.");
+	luax_newtype(L, "Quad", GRAPHICS_QUAD_T, (Object *) quad, true);
+	return 1;
+}
+
+int w_drawq(lua_State *L)
+{
+	sdl::Image *image = luax_checkimage(L, 1);
+	sdl::Quad *quad = luax_checkframe(L, 2);
+	float x = (float) luaL_checknumber(L, 3);
+	float y = (float) luaL_checknumber(L, 4);
+	float angle = (float) luaL_optnumber(L, 5, 0);
+	float sx = (float) luaL_optnumber(L, 6, 1);
+	float sy = (float) luaL_optnumber(L, 7, sx);
+	float ox = (float) luaL_optnumber(L, 8, 0);
+	float oy = (float) luaL_optnumber(L, 9, 0);
+	image->drawq(quad, x, y, angle, sx, sy, ox, oy);
+	return 0;
+}
+
+int w_setFont1(lua_State *L)
+{
+	lua_Integer size = luaL_optinteger(L, 2, 12);
+	sdl::Graphics *r = renderer(L);
+
+	if (luax_istype(L, 1, GRAPHICS_FONT_T))
+	{
+		r->setFont(luax_totype<sdl::Font>(L, 1, "Font", GRAPHICS_FONT_T));
+		return 0;
+	}
+
+	lua_settop(L, 1);
+	lua_pushinteger(L, size);
+	sdl::Font *font = newfont(L);
+	// The reference the font was made with goes to the renderer: it is the only one, so
+	// the font dies when another replaces it.
+	r->setFont(font);
+	font->release();
+	return 0;
+}
+
+int w_getFont(lua_State *L)
+{
+	sdl::Font *font = renderer(L)->getFont();
+	if (font == nullptr)
+		return 0;
+	font->retain();
+	pushfont(L, font);
+	return 1;
+}
+
+int w_newFont1(lua_State *L)
+{
+	// An absent second argument reads as nil, never as a value pushed above it.
+	lua_settop(L, 2);
+	pushfont(L, newfont(L));
+	return 1;
+}
+
+int w_newImageFont(lua_State *L)
+{
+	lua_settop(L, 2);
+
+	if (lua_isstring(L, 1) || luax_istype(L, 1, FILESYSTEM_FILE_T)
+		|| (luax_istype(L, 1, DATA_T) && !luax_istype(L, 1, IMAGE_IMAGE_DATA_T)))
+		luax_convobj(L, 1, "image", "newImageData");
+
+	if (luax_istype(L, 1, IMAGE_IMAGE_DATA_T))
+	{
+		int idx[] = {1, 2};
+		luax_convobj(L, idx, 2, "font", "newRasterizer");
+	}
+
+	if (luax_istype(L, 1, FONT_RASTERIZER_T))
+		luax_convobj(L, 1, "font", "newFontData");
+
+	font::FontData *data = luax_checktype<font::FontData>(L, 1, "FontData", FONT_FONT_DATA_T);
+	sdl::Graphics *r = renderer(L);
+	sdl::Font *font = nullptr;
+	luax_catchexcept(L, [&]() { font = r->newFont(data); });
+	if (font == nullptr)
+		return luaL_error(L, "Could not load font.");
+	pushfont(L, font);
+	return 1;
+}
+
+int w_print1(lua_State *L)
+{
+	const char *str = luaL_checkstring(L, 1);
+	float x = (float) luaL_checknumber(L, 2);
+	float y = (float) luaL_checknumber(L, 3);
+	float angle = (float) luaL_optnumber(L, 4, 0);
+	float sx = (float) luaL_optnumber(L, 5, 1);
+	float sy = (float) luaL_optnumber(L, 6, sx);
+	sdl::Graphics *r = renderer(L);
+
+	int n = lua_gettop(L);
+	if (n < 3 || n > 6)
+		return luaL_error(L, "Incorrect number of parameters");
+	luax_catchexcept(L, [&]() {
+		switch (n)
+		{
+		case 3:
+			r->print(str, x, y);
+			break;
+		case 4:
+			r->print(str, x, y, angle);
+			break;
+		case 5:
+			r->print(str, x, y, angle, sx);
+			break;
+		default:
+			r->print(str, x, y, angle, sx, sy);
+			break;
+		}
+	});
+	return 0;
+}
+
+int w_printf1(lua_State *L)
+{
+	const char *str = luaL_checkstring(L, 1);
+	float x = (float) luaL_checknumber(L, 2);
+	float y = (float) luaL_checknumber(L, 3);
+	float limit = (float) luaL_checknumber(L, 4);
+
+	Graphics::AlignMode align = Graphics::ALIGN_LEFT;
+	if (lua_gettop(L) > 4)
+	{
+		const char *name = luaL_checkstring(L, 5);
+		if (!Graphics::getConstant(name, align))
+			return luaL_error(L, "Incorrect alignment: %s", name);
+	}
+
+	sdl::Graphics *r = renderer(L);
+	luax_catchexcept(L, [&]() { r->printf(str, x, y, limit, align); });
+	return 0;
+}
+
+static const luaL_Reg functions[] = {
+	{"checkMode", w_checkMode},
+	{"setMode", w_setMode},
+	{"newImage", w_newImage},
+	{"draw", w_draw},
+	{"present", w_present},
+	{"clear", w_clear},
+	{"setBackgroundColor", w_setBackgroundColor},
+	{"setColor", w_setColor},
+	{"rectangle", w_rectangle},
+	{"circle", w_circle},
+	{"line", w_line},
+	{"point", w_point},
+	{"triangle", w_triangle},
+	{"polygon", w_polygon},
+	{"setCaption", w_setCaption},
+	{"isCreated", w_isCreated},
+	{"newQuad", w_newQuad},
+	{"drawq", w_drawq},
+	{"setFont1", w_setFont1},
+	{"getFont", w_getFont},
+	{"newFont1", w_newFont1},
+	{"newImageFont", w_newImageFont},
+	{"print1", w_print1},
+	{"printf1", w_printf1},
+	{nullptr, nullptr},
+};
+
+static const lua_CFunction types[] = {
+	luaopen_image,
+	luaopen_frame,
+	luaopen_font,
+	nullptr,
+};
+
+} // graphics
+} // vemo
+
+using namespace vemo;
+
+extern "C" int luaopen_vemo_graphics(lua_State *L)
+{
+	luax_moduleinstance(L, graphics::sdl::instance, [] { return new graphics::sdl::Graphics(); });
+
+	WrappedModule w;
+	w.module = graphics::sdl::instance;
+	w.name = "graphics";
+	w.flags = MODULE_T;
+	w.functions = graphics::functions;
+	w.types = graphics::types;
+	luax_register_module(L, w);
+
+	const char *script = (const char *) embedded::graphics_lua;
+	if (luaL_loadbuffer(L, script, embedded::graphics_lua_size, "graphics.lua") == 0)
+		lua_call(L, 0, 0);
+	return 0;
+}

@@ -1,0 +1,21 @@
+#ifndef VEMO_GRAPHICS_WRAP_QUAD_H
+#define VEMO_GRAPHICS_WRAP_QUAD_H
+
+#include "core/runtime.h"
+#include "graphics/sdl/Quad.h"
+
+namespace vemo
+{
+namespace graphics
+{
+
+sdl::Quad *luax_checkframe(lua_State *L, int idx);
+int w_Quad_flip(lua_State *L);
+int w_Quad_setViewport(lua_State *L);
+int w_Quad_getViewport(lua_State *L);
+int luaopen_frame(lua_State *L);
+
+} // graphics
+} // vemo
+
+#endif

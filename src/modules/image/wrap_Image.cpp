@@ -1,0 +1,93 @@
+#include "wrap_EncodedImageData.h"
+#include "wrap_ImageData.h"
+
+#include "boot/openers.h"
+#include "core/runtime.h"
+#include "filesystem/File.h"
+#include "image/sdl/Image.h"
+
+namespace vemo
+{
+namespace image
+{
+
+image::Image *instance = nullptr;
+
+namespace
+{
+
+// Module functions stay reachable in a state whose module proxy was thrown away.
+image::Image *checkinstance(lua_State *L)
+{
+	if (instance == nullptr)
+		luaL_error(L, "The image module is not loaded.");
+	return instance;
+}
+
+} // anonymous namespace
+
+int w_newImageData(lua_State *L)
+{
+	image::Image *module = checkinstance(L);
+	ImageData *t = nullptr;
+
+	if (lua_isnumber(L, 1))
+	{
+		int w = luax_checkint(L, 1);
+		int h = luax_checkint(L, 2);
+		// A size SDL refuses is an Exception too; nothing may be thrown into Lua.
+		luax_catchexcept(L, [&]() { t = module->newImageData(w, h); });
+	}
+	else if (luax_istype(L, 1, DATA_T))
+	{
+		Data *d = luax_checkdata(L, 1);
+		luax_catchexcept(L, [&]() { t = module->newImageData(d); });
+	}
+	else
+	{
+		if (lua_isstring(L, 1))
+			luax_strtofile(L, 1);
+		filesystem::File *f = luax_checktype<filesystem::File>(L, 1, "File", FILESYSTEM_FILE_T);
+		luax_catchexcept(L, [&]() { t = module->newImageData(f); });
+	}
+
+	luax_newtype(L, "ImageData", IMAGE_IMAGE_DATA_T, (Object *) t, true);
+	return 1;
+}
+
+int w_newEncodedImageData(lua_State *L)
+{
+	checkinstance(L);
+	ImageData *t = luax_checkimagedata(L, 1);
+	return w_encode(L, t, 2);
+}
+
+static const luaL_Reg functions[] = {
+	{"newImageData", w_newImageData},
+	{"newEncodedImageData", w_newEncodedImageData},
+	{nullptr, nullptr},
+};
+
+static const lua_CFunction types[] = {
+	luaopen_imagedata,
+	luaopen_encodedimagedata,
+	nullptr,
+};
+
+} // image
+} // vemo
+
+extern "C" int luaopen_vemo_image(lua_State *L)
+{
+	using namespace vemo;
+	luax_moduleinstance(L, image::instance, [] { return new image::sdl::Image(); });
+
+	WrappedModule w;
+	w.module = image::instance;
+	w.name = "image";
+	w.flags = MODULE_IMAGE_T;
+	w.functions = image::functions;
+	w.types = image::types;
+	luax_register_module(L, w);
+	return 0;
+}

@@ -1,0 +1,154 @@
+#include "wrap_Joystick.h"
+
+#include "core/runtime.h"
+
+namespace vemo
+{
+namespace joystick
+{
+
+sdl::Joystick *instance = nullptr;
+
+static int checknumber(lua_State *L, int idx)
+{
+	return toindex(luaL_checkinteger(L, idx));
+}
+
+int w_getNumJoysticks(lua_State *L)
+{
+	lua_pushinteger(L, instance->getNumJoysticks());
+	return 1;
+}
+
+int w_getName(lua_State *L)
+{
+	int index = checknumber(L, 1);
+	const char *name = instance->getName(index);
+	if (name == nullptr)
+		lua_pushnil(L);
+	else
+		lua_pushstring(L, name);
+	return 1;
+}
+
+int w_open(lua_State *L)
+{
+	int index = checknumber(L, 1);
+	luax_pushboolean(L, instance->open(index));
+	return 1;
+}
+
+int w_isOpen(lua_State *L)
+{
+	int index = checknumber(L, 1);
+	luax_pushboolean(L, instance->isOpen(index));
+	return 1;
+}
+
+int w_getNumAxes(lua_State *L)
+{
+	int index = checknumber(L, 1);
+	lua_pushinteger(L, instance->getNumAxes(index));
+	return 1;
+}
+
+int w_getNumBalls(lua_State *L)
+{
+	int index = checknumber(L, 1);
+	lua_pushinteger(L, instance->getNumBalls(index));
+	return 1;
+}
+
+int w_getNumButtons(lua_State *L)
+{
+	int index = checknumber(L, 1);
+	lua_pushinteger(L, instance->getNumButtons(index));
+	return 1;
+}
+
+int w_getNumHats(lua_State *L)
+{
+	int index = checknumber(L, 1);
+	lua_pushinteger(L, instance->getNumHats(index));
+	return 1;
+}
+
+int w_getAxis(lua_State *L)
+{
+	int index = checknumber(L, 1);
+	int axis = checknumber(L, 2);
+	lua_pushnumber(L, instance->getAxis(index, axis));
+	return 1;
+}
+
+int w_getAxes(lua_State *L)
+{
+	return instance->getAxes(L);
+}
+
+int w_getBall(lua_State *L)
+{
+	return instance->getBall(L);
+}
+
+int w_isDown(lua_State *L)
+{
+	int index = checknumber(L, 1);
+	int button = checknumber(L, 2);
+	luax_pushboolean(L, instance->isDown(index, button));
+	return 1;
+}
+
+int w_getHat(lua_State *L)
+{
+	int index = checknumber(L, 1);
+	int hat = checknumber(L, 2);
+	const char *name = "";
+	Joystick::getConstant(instance->getHat(index, hat), name);
+	lua_pushstring(L, name);
+	return 1;
+}
+
+int w_close(lua_State *L)
+{
+	int index = checknumber(L, 1);
+	instance->close(index);
+	return 0;
+}
+
+static const luaL_Reg functions[] = {
+	{"getNumJoysticks", w_getNumJoysticks},
+	{"getName", w_getName},
+	{"open", w_open},
+	{"isOpen", w_isOpen},
+	{"getNumAxes", w_getNumAxes},
+	{"getNumBalls", w_getNumBalls},
+	{"getNumButtons", w_getNumButtons},
+	{"getNumHats", w_getNumHats},
+	{"getAxis", w_getAxis},
+	{"getAxes", w_getAxes},
+	{"getBall", w_getBall},
+	{"isDown", w_isDown},
+	{"getHat", w_getHat},
+	{"close", w_close},
+	{nullptr, nullptr},
+};
+
+} // joystick
+} // vemo
+
+extern "C" int luaopen_vemo_joystick(lua_State *L)
+{
+	using namespace vemo;
+	using namespace vemo::joystick;
+	luax_moduleinstance(L, joystick::instance, [] { return new sdl::Joystick(); });
+
+	WrappedModule w;
+	w.module = joystick::instance;
+	w.name = "joystick";
+	w.flags = MODULE_T;
+	w.functions = functions;
+	w.types = nullptr;
+	luax_register_module(L, w);
+	return 0;
+}

@@ -1,0 +1,42 @@
+#ifndef VEMO_PHYSICS_BOX2D_DISTANCE_JOINT_H
+#define VEMO_PHYSICS_BOX2D_DISTANCE_JOINT_H
+
+#include "physics/box2d/Joint.h"
+
+namespace vemo
+{
+namespace physics
+{
+namespace box2d
+{
+
+// Holds two anchor points at a distance, rigidly or as a spring.
+class DistanceJoint : public Joint
+{
+public:
+	// The anchors in pixels, world coordinates; the rest length is their distance.
+	DistanceJoint(Body *body1, Body *body2, float x1, float y1, float x2, float y2);
+	virtual ~DistanceJoint();
+
+	void setLength(float length);
+	float getLength() const;
+	void setFrequency(float hz);
+	float getFrequency() const;
+	void setDampingRatio(float ratio);
+	float getDampingRatio() const;
+
+private:
+	// The engine keeps a stiffness and a length range in place of a frequency: a
+	// rigid joint holds its range at the rest length, a spring leaves it open.
+	void apply();
+
+	b2DistanceJoint *joint;
+	float frequency;
+	float dampingRatio;
+};
+
+} // box2d
+} // physics
+} // vemo
+
+#endif

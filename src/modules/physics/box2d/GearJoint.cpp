@@ -1,0 +1,99 @@
+#include "physics/box2d/GearJoint.h"
+
+#include "core/Exception.h"
+#include "physics/box2d/Body.h"
+#include "physics/box2d/PrismaticJoint.h"
+#include "physics/box2d/World.h"
+
+#include <cmath>
+
+namespace vemo
+{
+namespace physics
+{
+namespace box2d
+{
+
+namespace
+{
+
+bool isGearable(b2Joint *j)
+{
+	b2JointType t = j->GetType();
+	return t == e_revoluteJoint || t == e_prismaticJoint;
+}
+
+} // anonymous namespace
+
+Body *GearJoint::check(Joint *joint1, Joint *joint2)
+{
+	if (!isGearable(joint1->joint))
+		throw Exception("Box2D error: type1 == e_revoluteJoint || type1 == e_prismaticJoint");
+	if (!isGearable(joint2->joint))
+		throw Exception("Box2D error: type2 == e_revoluteJoint || type2 == e_prismaticJoint");
+	if (joint1->joint->GetBodyA()->GetType() != b2_staticBody)
+		throw Exception("Box2D error: def->joint1->GetBody1()->IsStatic()");
+	if (joint2->joint->GetBodyA()->GetType() != b2_staticBody)
+		throw Exception("Box2D error: def->joint2->GetBody1()->IsStatic()");
+	// The engine's gear joint reads the joints' first bodies in every step it takes
+	// part in, but a frozen body takes part in none: it would read a stale slot.
+	if (!joint1->joint->GetBodyA()->IsEnabled() || !joint2->joint->GetBodyA()->IsEnabled())
+		throw Exception("Cannot couple joints on a frozen body.");
+	return joint1->body2;
+}
+
+float GearJoint::axisLength(Joint *j)
+{
+	if (j->getType() == JOINT_PRISMATIC)
+		return ((PrismaticJoint *) j)->getAxisLength();
+	return 1.0f;
+}
+
+GearJoint::GearJoint(Joint *joint1, Joint *joint2, float ratio)
+	: Joint(check(joint1, joint2), joint2->body2)
+	, joint(nullptr)
+	, ratio(ratio)
+	, scale(axisLength(joint2) / axisLength(joint1))
+	, joint1(joint1)
+	, joint2(joint2)
+{
+	b2GearJointDef def;
+	def.joint1 = joint1->joint;
+	def.joint2 = joint2->joint;
+	def.bodyA = body1->getB2Body();
+	def.bodyB = body2->getB2Body();
+	def.ratio = ratio * scale;
+	if (!std::isfinite(def.ratio))
+		throw Exception("Box2D error: b2IsValid(ratio)");
+	joint = (b2GearJoint *) createJoint(&def);
+	joint1->retain();
+	joint2->retain();
+}
+
+GearJoint::~GearJoint()
+{
+	// The engine joint goes first: it reads the two joints' engine joints.
+	destroyJoint(joint);
+	joint = nullptr;
+	joint1->release();
+	joint2->release();
+}
+
+void GearJoint::setRatio(float ratio)
+{
+	// The engine aborts on a ratio that is not finite, which a scale can make of one.
+	float r = ratio * scale;
+	if (!std::isfinite(r))
+		throw Exception("Box2D error: b2IsValid(ratio)");
+	this->ratio = ratio;
+	joint->SetRatio(r);
+}
+
+float GearJoint::getRatio() const
+{
+	return ratio;
+}
+
+} // box2d
+} // physics
+} // vemo

@@ -1,0 +1,60 @@
+#ifndef VEMO_PHYSICS_BOX2D_JOINT_H
+#define VEMO_PHYSICS_BOX2D_JOINT_H
+
+#include "physics/Joint.h"
+
+#include <box2d/box2d.h>
+
+extern "C" {
+#include <lua.h>
+}
+
+namespace vemo
+{
+namespace physics
+{
+namespace box2d
+{
+
+class Body;
+class World;
+class GearJoint;
+
+// The base of the six kinds: it keeps its bodies (and so their world) alive for its
+// whole life and owns one engine joint, made and destroyed through the world.
+class Joint : public physics::Joint
+{
+public:
+	// Both refuse bodies of two worlds and the same body twice before anything is kept.
+	Joint(Body *body1, Body *body2);
+	explicit Joint(Body *body1);
+	virtual ~Joint();
+
+	Type getType() const;
+	int getAnchors(lua_State *L);
+	int getReactionForce(lua_State *L);
+	float getReactionTorque();
+	void setCollideConnected(bool collide);
+	bool getCollideConnected() const;
+
+protected:
+	b2Joint *createJoint(b2JointDef *def);
+	void destroyJoint(b2Joint *j);
+
+	// The engine's reaction and motor values take the inverse time step; the values
+	// are those of the last step the world took (0 before the first one).
+	float getInverseStep() const;
+
+	Body *body1;
+	Body *body2;
+	b2Joint *joint;
+	World *world;
+
+	friend class GearJoint;
+};
+
+} // box2d
+} // physics
+} // vemo
+
+#endif

@@ -1,0 +1,85 @@
+#include "physics/box2d/MouseJoint.h"
+
+#include "core/Exception.h"
+#include "physics/box2d/Body.h"
+#include "physics/box2d/World.h"
+
+#include <cfloat>
+
+namespace vemo
+{
+namespace physics
+{
+namespace box2d
+{
+
+namespace
+{
+
+// The spring that pulls the body: 5 Hz with a damping ratio of 0.7, tuned for steps
+// of 1/60 s, as the joint always was here.
+const float FREQUENCY = 5.0f;
+const float DAMPING_RATIO = 0.7f;
+const float TIME_STEP = 1.0f / 60.0f;
+
+} // anonymous namespace
+
+MouseJoint::MouseJoint(Body *body, float x, float y)
+	: Joint(body)
+	, joint(nullptr)
+{
+	// The mass as the game set it: the engine gives a dynamic body of mass 0 a mass of 1.
+	float mass = body->getMass();
+
+	// A body without mass gives a spring without stiffness, which the solver cannot
+	// use; refuse it before the engine sees it.
+	float omega = 2.0f * b2_pi * FREQUENCY;
+	float d = 2.0f * mass * DAMPING_RATIO * omega;
+	float k = (TIME_STEP * mass) * (omega * omega);
+	if (!(d + k > b2_epsilon))
+		throw Exception("Box2D error: d + k > B2_FLT_EPSILON");
+
+	b2MouseJointDef def;
+	def.bodyA = world->getGroundBody();
+	def.bodyB = body->getB2Body();
+	def.target = world->scaleDown(b2Vec2(x, y));
+	def.maxForce = mass * 1000.0f;
+	// The same spring in the engine's terms, for a body pulled against static ground
+	// (capped: the solver turns an infinite stiffness into NaN).
+	def.stiffness = b2Min(mass * omega * omega, FLT_MAX);
+	def.damping = b2Min(d, FLT_MAX);
+	joint = (b2MouseJoint *) createJoint(&def);
+}
+
+MouseJoint::~MouseJoint()
+{
+	destroyJoint(joint);
+	joint = nullptr;
+}
+
+void MouseJoint::setTarget(float x, float y)
+{
+	joint->SetTarget(world->scaleDown(b2Vec2(x, y)));
+}
+
+int MouseJoint::getTarget(lua_State *L)
+{
+	b2Vec2 t = world->scaleUp(joint->GetTarget());
+	lua_pushnumber(L, t.x);
+	lua_pushnumber(L, t.y);
+	return 2;
+}
+
+void MouseJoint::setMaxForce(float force)
+{
+	joint->SetMaxForce(force);
+}
+
+float MouseJoint::getMaxForce() const
+{
+	return joint->GetMaxForce();
+}
+
+} // box2d
+} // physics
+} // vemo

@@ -1,0 +1,34 @@
+#ifndef VEMO_PHYSICS_BOX2D_MOUSE_JOINT_H
+#define VEMO_PHYSICS_BOX2D_MOUSE_JOINT_H
+
+#include "physics/box2d/Joint.h"
+
+namespace vemo
+{
+namespace physics
+{
+namespace box2d
+{
+
+// Pulls one point of a body towards a target that the game moves.
+class MouseJoint : public Joint
+{
+public:
+	// The target in pixels, world coordinates; the body must have a mass.
+	MouseJoint(Body *body, float x, float y);
+	virtual ~MouseJoint();
+
+	void setTarget(float x, float y);
+	int getTarget(lua_State *L);
+	void setMaxForce(float force);
+	float getMaxForce() const;
+
+private:
+	b2MouseJoint *joint;
+};
+
+} // box2d
+} // physics
+} // vemo
+
+#endif

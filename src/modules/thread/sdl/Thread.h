@@ -1,0 +1,152 @@
+#ifndef VEMO_THREAD_SDL_THREAD_H
+#define VEMO_THREAD_SDL_THREAD_H
+
+#include "ThreadVariant.h"
+#include "thread/ThreadModule.h"
+
+#include "core/Data.h"
+#include "core/Object.h"
+
+#include <SDL/SDL_mutex.h>
+#include <SDL/SDL_thread.h>
+
+extern "C" {
+#include <lua.h>
+}
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace vemo
+{
+namespace thread
+{
+namespace sdl
+{
+
+class Thread;
+
+// What a thread's body shares with the thread object: its name, its code, its mailbox,
+// and what it takes to stop the body from outside.
+class ThreadData
+{
+public:
+	ThreadData(const std::string &name, const char *code);
+	// Releases the values left in the mailbox.
+	~ThreadData();
+
+	const std::string &getName() const { return name; }
+	const char *getCode() const { return code; }
+	bool isKilled() const { return killed.load(); }
+
+	// The running body's Lua state; used by the body alone.
+	lua_State *state = nullptr;
+
+	// None of these lock: Thread locks around them. The values they hand back keep the
+	// mailbox's reference, so the caller owns it.
+	ThreadVariant *getValue(const std::string &name) const;
+	// Stores value (taking a reference) and returns the value it displaced, if any.
+	ThreadVariant *setValue(const std::string &name, ThreadVariant *value);
+	// Removes the value under name and returns it.
+	ThreadVariant *clearValue(const std::string &name);
+
+private:
+	friend class Thread;
+
+	std::string name;
+	char *code;
+	std::map<std::string, ThreadVariant *> mailbox;
+
+	// Set by kill: the body's count hook then ends its Lua code, and its waits give up.
+	std::atomic<bool> killed;
+	// The thread whose condition the body waits on inside demand, guarded by waitLock.
+	std::mutex waitLock;
+	Thread *waitingOn = nullptr;
+
+};
+
+// Locks, always taken in this order and never the other way round:
+// - control (one per thread object) guards the SDL thread handle; start, wait and kill
+//   hold it, wait and kill while they join. kill marks the body and wakes it first.
+// - a body's waitLock guards which mailbox it waits on; kill takes it, then that
+//   mailbox's mutex, to wake the wait.
+// - the garbage-collection lock, held whenever a thread object or a message value may be
+//   destroyed; the registry lock of the module is taken under it and is a leaf.
+// - the mailbox mutex (one per thread object) guards the mailbox alone: values that a
+//   send or clear displaces are released after it is dropped, never under it.
+class Thread : public Object
+{
+public:
+	// "main": no code, never runnable.
+	Thread(ThreadModule *module, const std::string &name);
+	Thread(ThreadModule *module, const std::string &name, Data *code);
+	virtual ~Thread();
+
+	const std::string &getName() const;
+
+	void start();
+	// Stops the body at its next Lua instruction (or when a wait of it gives up) and
+	// joins it. Called by the thread on itself, it only marks the body to stop.
+	void kill();
+	void wait();
+
+	void lock();
+	void unlock();
+
+	void send(const std::string &name, ThreadVariant *value);
+	// The value under name with a reference for the caller, or null; with remove it is
+	// taken out of the mailbox in the same hold of the lock.
+	ThreadVariant *receive(const std::string &name, bool remove);
+	// Waits for a value under name and takes it out; null once the thread has stored an
+	// "error" (or the caller is being killed).
+	ThreadVariant *demand(const std::string &name);
+	void clear(const std::string &name);
+
+	// True when the calling OS thread is this thread's running body.
+	bool isCurrent() const;
+
+private:
+	friend int threadfunc(void *);
+
+	void init(const void *code, int size);
+	// Wakes the wait the body is blocked in, if any.
+	void wakeBody();
+
+	SDL_Thread *handle = nullptr;
+	ThreadModule *module;
+	ThreadData *data;
+	std::string name;
+	char *code = nullptr;
+	SDL_mutex *mutex;
+	SDL_cond *cond;
+	bool runnable;
+
+	// Guards handle: start, wait and kill may come from several Lua states at once.
+	std::mutex control;
+};
+
+// The body of every started thread.
+int threadfunc(void *thread);
+
+// Ends the calling Lua code when it runs in a body that is being killed.
+void luax_endifkilled(lua_State *L);
+
+// Releases a message value the way a proxy's collection releases an object.
+void releasevariant(ThreadVariant *v);
+
+// Holds the garbage-collection lock for a scope.
+struct GCLock
+{
+	GCLock();
+	~GCLock();
+	GCLock(const GCLock &) = delete;
+	GCLock &operator=(const GCLock &) = delete;
+};
+
+} // sdl
+} // thread
+} // vemo
+
+#endif

@@ -1,0 +1,90 @@
+#include "core/runtime.h"
+#include "timer/sdl/Timer.h"
+
+#include <climits>
+
+namespace vemo
+{
+namespace timer
+{
+
+namespace
+{
+
+sdl::Timer *timer()
+{
+	return sdl::instance;
+}
+
+} // anonymous namespace
+
+int w_step(lua_State *L)
+{
+	timer()->step();
+	return 0;
+}
+
+int w_getDelta(lua_State *L)
+{
+	lua_pushnumber(L, timer()->getDelta());
+	return 1;
+}
+
+int w_getFPS(lua_State *L)
+{
+	lua_pushnumber(L, timer()->getFPS());
+	return 1;
+}
+
+int w_sleep(lua_State *L)
+{
+	lua_Integer ms = luaL_checkinteger(L, 1);
+	timer()->sleep(ms > INT_MAX ? INT_MAX : (ms < 0 ? 0 : (int) ms));
+	return 0;
+}
+
+int w_getTime(lua_State *L)
+{
+	lua_pushnumber(L, timer()->getTime());
+	return 1;
+}
+
+int w_getMicroTime(lua_State *L)
+{
+	lua_pushnumber(L, timer()->getMicroTime());
+	return 1;
+}
+
+namespace
+{
+
+const luaL_Reg functions[] = {
+	{"step", w_step},
+	{"getDelta", w_getDelta},
+	{"getFPS", w_getFPS},
+	{"sleep", w_sleep},
+	{"getTime", w_getTime},
+	{"getMicroTime", w_getMicroTime},
+	{nullptr, nullptr},
+};
+
+} // anonymous namespace
+
+} // timer
+} // vemo
+
+extern "C" int luaopen_vemo_timer(lua_State *L)
+{
+	using namespace vemo;
+
+	luax_moduleinstance(L, timer::sdl::instance, [] { return new timer::sdl::Timer(); });
+
+	WrappedModule w;
+	w.module = timer::sdl::instance;
+	w.name = "timer";
+	w.flags = MODULE_T;
+	w.functions = timer::functions;
+	w.types = nullptr;
+	luax_register_module(L, w);
+	return 0;
+}

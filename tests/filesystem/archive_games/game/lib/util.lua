@@ -1,0 +1,1 @@
+return "util from the archive"

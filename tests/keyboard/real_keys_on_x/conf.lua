@@ -1,0 +1,9 @@
+function vemo.conf(t)
+	t.title = "vemo input test"
+	for k in pairs(t.modules) do t.modules[k] = false end
+	t.modules.event = true
+	t.modules.graphics = true
+	t.modules.keyboard = true
+	t.modules.mouse = true
+	t.modules.timer = true
+end

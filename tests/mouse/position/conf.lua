@@ -1,0 +1,7 @@
+-- The pointer belongs to the window, which the graphics module opens.
+function vemo.conf(t)
+	for k in pairs(t.modules) do t.modules[k] = false end
+	t.modules.event = true
+	t.modules.graphics = true
+	t.modules.mouse = true
+end
