@@ -5,6 +5,7 @@
 #include "physics/box2d/ManifoldTable.h"
 #include "physics/box2d/World.h"
 
+#include <malloc.h>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -172,4 +173,33 @@ TEST(PhysicsEngine, ManifoldTableAgreesWithAMap)
 	size_t seen = 0;
 	table.forEach([&](b2Contact *c, b2Manifold &) { seen += model.count((uintptr_t) c); });
 	EXPECT_EQ(seen, model.size());
+}
+
+TEST(PhysicsEngine, UpdateWithoutCallbacksAllocatesNothing)
+{
+	b2AABB box;
+	box.lowerBound.Set(-1000.0f, -1000.0f);
+	box.upperBound.Set(1000.0f, 1000.0f);
+	World *w = new World(box, b2Vec2(0.0f, 300.0f), false, 30);
+	Body *ground = new Body(w, b2Vec2(0.0f, 200.0f), 0.0f, 0.0f);
+	b2Vec2 corners[4] = {{-400.0f, -10.0f}, {400.0f, -10.0f}, {400.0f, 10.0f}, {-400.0f, 10.0f}};
+	std::vector<vemo::Object *> objects = {new PolygonShape(ground, corners, 4), ground};
+	for (int i = 0; i < 60; ++i)
+	{
+		Body *b = new Body(w, b2Vec2((i % 12) * 22.0f - 130.0f, (i / 12) * 22.0f), 0.0f, 0.0f);
+		objects.insert(objects.begin(), new CircleShape(b, 0.0f, 0.0f, 10.0f));
+		b->setMassFromShapes();
+		objects.push_back(b);
+	}
+	// Settle (sleeping is off, so every contact is solved in every step), then watch.
+	for (int i = 0; i < 300; ++i)
+		w->update(nullptr, 1.0f / 60.0f);
+	size_t before = mallinfo2().uordblks;
+	for (int i = 0; i < 200; ++i)
+		w->update(nullptr, 1.0f / 60.0f);
+	EXPECT_EQ(mallinfo2().uordblks, before);
+
+	for (vemo::Object *o : objects)
+		o->release();
+	w->release();
 }
