@@ -5,9 +5,9 @@
 
 #include "core/Exception.h"
 #include "core/runtime.h"
+#include "physics/wrap_Physics.h"
 
 #include <new>
-#include "physics/wrap_Physics.h"
 
 namespace vemo
 {
