@@ -100,3 +100,62 @@ function vemo.run()
 	local f2 = P.newRevoluteJoint(ground, s2, 50, 0)
 	print("frozen", far:isFrozen(), err(P.newGearJoint, f1, f2), err(P.newGearJoint, f2, f1))
 end
+
+-- A ground that leaves the world box after the gear was made, moved there by the game or
+-- falling there once it was given a mass: the gear lets go of the engine, and the scene
+-- steps as it does when the gear is destroyed at that moment.
+local function frozenGround(how, drop)
+	local P = vemo.physics
+	local w = P.newWorld(-1000, -1000, 1000, 1000, 0, 300, true)
+	local g1 = P.newBody(w, 0, 0)
+	local g2 = P.newBody(w, 300, 0)
+	local a = P.newBody(w, 0, 50, 1, 1)
+	local b = P.newBody(w, 350, 0, 1, 1)
+	local keep = {P.newCircleShape(g1, 5), P.newCircleShape(g2, 5), P.newCircleShape(a, 5), P.newCircleShape(b, 5)}
+	local j1 = P.newRevoluteJoint(g1, a, 0, 0)
+	local j2 = P.newRevoluteJoint(g2, b, 300, 0)
+	local g = P.newGearJoint(j1, j2, 2)
+	for i = 1, 10 do w:update(1 / 60) end
+	if how == "moved" then
+		g1:setPosition(5000, 0)
+	else
+		g2:setMass(0, 0, 1, 1)
+		g2:setLinearVelocity(0, 100000)
+	end
+	for i = 1, 60 do
+		if drop and g and (g1:isFrozen() or g2:isFrozen()) then
+			g:destroy()
+			g = nil
+		end
+		w:update(1 / 60)
+	end
+	local t = {how, tostring(g1:isFrozen() or g2:isFrozen())}
+	for _, v in ipairs({a:getX(), a:getY(), a:getAngle(), b:getX(), b:getY(), b:getAngle()}) do
+		t[#t + 1] = string.format("%.3f", v)
+	end
+	if not drop then
+		local x1, y1, x2, y2 = g:getAnchors()
+		local ax, ay = j1:getAnchors()
+		local fx, fy = g:getReactionForce()
+		g:setRatio(3)
+		g:setCollideConnected(true)
+		t[#t + 1] = table.concat({"|", g:getType(), g:getRatio(), tostring(g:getCollideConnected()),
+			fx, fy, g:getReactionTorque(), w:getJointCount(), string.format("%.3f %.3f", x1 - a:getX(), y1 - a:getY()),
+			string.format("%.3f %.3f", x2 - b:getX(), y2 - b:getY())}, " ")
+		g:destroy()
+		j1:destroy()
+		j2:destroy()
+		for i = 1, 5 do w:update(1 / 60) end
+	end
+	return table.concat(t, " ")
+end
+
+local run = vemo.run
+function vemo.run()
+	run()
+	for _, how in ipairs({"moved", "fell"}) do
+		local kept, dropped = frozenGround(how, false), frozenGround(how, true)
+		print(kept)
+		print("same as dropped", kept:sub(1, #dropped) == dropped)
+	end
+end

@@ -2,6 +2,7 @@
 
 #include "core/Exception.h"
 #include "physics/box2d/Body.h"
+#include "physics/box2d/Hooks.h"
 #include "physics/box2d/PrismaticJoint.h"
 #include "physics/box2d/World.h"
 
@@ -63,6 +64,7 @@ GearJoint::GearJoint(Joint *joint1, Joint *joint2, float ratio)
 	def.bodyA = body1->getB2Body();
 	def.bodyB = body2->getB2Body();
 	def.ratio = ratio * scale;
+	def.userData.pointer = (uintptr_t) this;
 	if (!std::isfinite(def.ratio))
 		throw Exception("Box2D error: b2IsValid(ratio)");
 	joint = (b2GearJoint *) createJoint(&def);
@@ -73,7 +75,8 @@ GearJoint::GearJoint(Joint *joint1, Joint *joint2, float ratio)
 GearJoint::~GearJoint()
 {
 	// The engine joint goes first: it reads the two joints' engine joints.
-	destroyJoint(joint);
+	if (joint != nullptr)
+		destroyJoint(joint);
 	joint = nullptr;
 	joint1->release();
 	joint2->release();
@@ -86,12 +89,42 @@ void GearJoint::setRatio(float ratio)
 	if (!std::isfinite(r))
 		throw Exception("Box2D error: b2IsValid(ratio)");
 	this->ratio = ratio;
-	joint->SetRatio(r);
+	if (joint != nullptr)
+		joint->SetRatio(r);
 }
 
 float GearJoint::getRatio() const
 {
 	return ratio;
+}
+
+void GearJoint::getEngineAnchors(b2Vec2 &a1, b2Vec2 &a2) const
+{
+	a1 = joint1->joint->GetAnchorB();
+	a2 = joint2->joint->GetAnchorB();
+}
+
+void GearJoint::letGo(b2Body *body)
+{
+	if (joint == nullptr)
+		return;
+	if (joint->GetJoint1()->GetBodyA() != body && joint->GetJoint2()->GetBodyA() != body)
+		return;
+	destroyJoint(joint);
+	joint = nullptr;
+}
+
+void freezeJoints(World *world, b2Body *body)
+{
+	// Only the gears: every other joint reads just the two bodies it is attached to,
+	// and the engine skips a joint on a frozen body by itself.
+	for (b2Joint *j = world->getB2World()->GetJointList(); j != nullptr;)
+	{
+		b2Joint *next = j->GetNext();
+		if (j->GetType() == e_gearJoint)
+			((GearJoint *) j->GetUserData().pointer)->letGo(body);
+		j = next;
+	}
 }
 
 } // box2d

@@ -21,6 +21,14 @@ public:
 	void setRatio(float ratio);
 	float getRatio() const;
 
+	// The anchors in metres: those of the two joints on their second bodies, which
+	// are the gear's whether or not it still has its engine joint.
+	void getEngineAnchors(b2Vec2 &a1, b2Vec2 &a2) const;
+	// Destroys the engine joint for good when it reads body, the first body of one of
+	// the two joints, which the world is about to freeze. The gear then couples
+	// nothing; its methods go on answering.
+	void letGo(b2Body *body);
+
 private:
 	// Runs the checks before the base constructor reads the joints' second bodies.
 	static Body *check(Joint *joint1, Joint *joint2);

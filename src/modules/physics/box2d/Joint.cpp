@@ -2,6 +2,7 @@
 
 #include "core/Exception.h"
 #include "physics/box2d/Body.h"
+#include "physics/box2d/GearJoint.h"
 #include "physics/box2d/World.h"
 
 namespace vemo
@@ -47,6 +48,7 @@ Joint::Joint(Body *body1, Body *body2)
 	, body2(body2)
 	, joint(nullptr)
 	, world(body1->getWorld())
+	, collideConnected(false)
 {
 	body1->retain();
 	body2->retain();
@@ -57,6 +59,7 @@ Joint::Joint(Body *body1)
 	, body2(nullptr)
 	, joint(nullptr)
 	, world(body1->getWorld())
+	, collideConnected(false)
 {
 	body1->retain();
 }
@@ -74,6 +77,9 @@ Joint::~Joint()
 
 Joint::Type Joint::getType() const
 {
+	// Only a gear is ever left without its engine joint.
+	if (joint == nullptr)
+		return JOINT_GEAR;
 	switch (joint->GetType())
 	{
 	case e_revoluteJoint:
@@ -95,8 +101,16 @@ Joint::Type Joint::getType() const
 
 int Joint::getAnchors(lua_State *L)
 {
-	b2Vec2 a1 = world->scaleUp(joint->GetAnchorA());
-	b2Vec2 a2 = world->scaleUp(joint->GetAnchorB());
+	b2Vec2 a1, a2;
+	if (joint != nullptr)
+	{
+		a1 = joint->GetAnchorA();
+		a2 = joint->GetAnchorB();
+	}
+	else
+		static_cast<GearJoint *>(this)->getEngineAnchors(a1, a2);
+	a1 = world->scaleUp(a1);
+	a2 = world->scaleUp(a2);
 	lua_pushnumber(L, a1.x);
 	lua_pushnumber(L, a1.y);
 	lua_pushnumber(L, a2.x);
@@ -106,7 +120,7 @@ int Joint::getAnchors(lua_State *L)
 
 int Joint::getReactionForce(lua_State *L)
 {
-	b2Vec2 f = joint->GetReactionForce(getInverseStep());
+	b2Vec2 f = joint != nullptr ? joint->GetReactionForce(getInverseStep()) : b2Vec2(0.0f, 0.0f);
 	lua_pushnumber(L, f.x);
 	lua_pushnumber(L, f.y);
 	return 2;
@@ -114,11 +128,16 @@ int Joint::getReactionForce(lua_State *L)
 
 float Joint::getReactionTorque()
 {
-	return joint->GetReactionTorque(getInverseStep());
+	return joint != nullptr ? joint->GetReactionTorque(getInverseStep()) : 0.0f;
 }
 
 void Joint::setCollideConnected(bool collide)
 {
+	if (joint == nullptr)
+	{
+		collideConnected = collide;
+		return;
+	}
 	bool &flag = joint->*JointFlags::collideConnected();
 	if (flag == collide)
 		return;
@@ -129,7 +148,7 @@ void Joint::setCollideConnected(bool collide)
 
 bool Joint::getCollideConnected() const
 {
-	return joint->GetCollideConnected();
+	return joint != nullptr ? joint->GetCollideConnected() : collideConnected;
 }
 
 b2Joint *Joint::createJoint(b2JointDef *def)
@@ -148,7 +167,10 @@ void Joint::destroyJoint(b2Joint *j)
 	bool collide = j->GetCollideConnected();
 	world->getB2World()->DestroyJoint(j);
 	if (j == joint)
+	{
 		joint = nullptr;
+		collideConnected = collide;
+	}
 	// Shapes the joint kept apart may collide from now on, even where they overlap.
 	if (!collide)
 		refilter(b);

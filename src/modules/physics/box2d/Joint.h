@@ -47,8 +47,12 @@ protected:
 
 	Body *body1;
 	Body *body2;
+	// Null only for a gear joint that let go of its engine joint (GearJoint::letGo);
+	// the methods above then answer for a joint that no longer acts.
 	b2Joint *joint;
 	World *world;
+	// The flag of a joint without an engine joint.
+	bool collideConnected;
 
 	friend class GearJoint;
 };

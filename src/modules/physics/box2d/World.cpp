@@ -1,6 +1,7 @@
 #include "World.h"
 
 #include "Contact.h"
+#include "Hooks.h"
 #include "Shape.h"
 
 #include "core/Exception.h"
@@ -244,6 +245,7 @@ bool World::checkBounds(b2Body *b)
 
 void World::freeze(b2Body *b)
 {
+	freezeJoints(this, b);
 	b->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
 	b->SetAngularVelocity(0.0f);
 	// Takes the body out of the broad phase; its contacts end here.

@@ -20,7 +20,9 @@
 //     the bodies;
 //   - a joint that depends on other joints (a gear) must keep them alive itself.
 // A body that leaves the world box is frozen (see Body::isFrozen): it is disabled in
-// the engine, which keeps its joints but stops simulating them; nothing is destroyed.
+// the engine, which keeps its joints but stops simulating them. Only a gear that couples
+// a joint hanging from that body loses its engine joint (freezeJoints in Hooks.h): the
+// engine's gear would go on reading the frozen body's slot of steps it takes no part in.
 //
 // Locking. Lua never runs while the engine steps: contact events are only buffered
 // during b2World::Step and handed to the game's callbacks after it, so any binding may
