@@ -27,6 +27,7 @@ int pushjoint(lua_State *L, T *joint, const char *name, TypeBits type)
 
 int w_newDistanceJoint(lua_State *L)
 {
+	luax_checkphysics(L);
 	Body *body1 = luax_checkbody(L, 1);
 	Body *body2 = luax_checkbody(L, 2);
 	float x1 = luax_checkfloat(L, 3);
@@ -40,6 +41,7 @@ int w_newDistanceJoint(lua_State *L)
 
 int w_newMouseJoint(lua_State *L)
 {
+	luax_checkphysics(L);
 	Body *body = luax_checkbody(L, 1);
 	float x = luax_checkfloat(L, 2);
 	float y = luax_checkfloat(L, 3);
@@ -50,6 +52,7 @@ int w_newMouseJoint(lua_State *L)
 
 int w_newRevoluteJoint(lua_State *L)
 {
+	luax_checkphysics(L);
 	Body *body1 = luax_checkbody(L, 1);
 	Body *body2 = luax_checkbody(L, 2);
 	float x = luax_checkfloat(L, 3);
@@ -61,6 +64,7 @@ int w_newRevoluteJoint(lua_State *L)
 
 int w_newPrismaticJoint(lua_State *L)
 {
+	luax_checkphysics(L);
 	Body *body1 = luax_checkbody(L, 1);
 	Body *body2 = luax_checkbody(L, 2);
 	float x = luax_checkfloat(L, 3);
@@ -74,6 +78,7 @@ int w_newPrismaticJoint(lua_State *L)
 
 int w_newPulleyJoint(lua_State *L)
 {
+	luax_checkphysics(L);
 	Body *body1 = luax_checkbody(L, 1);
 	Body *body2 = luax_checkbody(L, 2);
 	float gx1 = luax_checkfloat(L, 3);
@@ -95,6 +100,7 @@ int w_newPulleyJoint(lua_State *L)
 
 int w_newGearJoint(lua_State *L)
 {
+	luax_checkphysics(L);
 	Joint *joint1 = luax_checkjoint(L, 1);
 	Joint *joint2 = luax_checkjoint(L, 2);
 	float ratio = luax_optfloat(L, 3, 1.0f);

@@ -92,21 +92,17 @@ int luax_destroyproxy(lua_State *L, int idx, const char *name, TypeBits type)
 	return 0;
 }
 
+box2d::Physics *luax_checkphysics(lua_State *L)
+{
+	return luax_checkmodule(L, box2d::instance, "physics");
+}
+
 namespace box2d
 {
 
-namespace
-{
-
-Physics *physics()
-{
-	return instance;
-}
-
-} // anonymous namespace
-
 int w_newWorld(lua_State *L)
 {
+	Physics *physics = luax_checkphysics(L);
 	int n = lua_gettop(L);
 	if (n != 2 && n != 6 && n != 7 && n != 8)
 		return luaL_error(L, "Incorrect number of parameters");
@@ -116,7 +112,7 @@ int w_newWorld(lua_State *L)
 	{
 		float x = luax_checkfloat(L, 1);
 		float y = luax_checkfloat(L, 2);
-		luax_catchexcept(L, [&]() { w = physics()->newWorld(x, y); });
+		luax_catchexcept(L, [&]() { w = physics->newWorld(x, y); });
 	}
 	else
 	{
@@ -134,12 +130,12 @@ int w_newWorld(lua_State *L)
 			if (!(m >= 1.0 && m < 2147483648.0))
 				return luaL_argerror(L, 8, "the meter must be at least 1");
 			int meter = (int) m;
-			luax_catchexcept(L, [&]() { w = physics()->newWorld(x1, y1, x2, y2, gx, gy, sleep, meter); });
+			luax_catchexcept(L, [&]() { w = physics->newWorld(x1, y1, x2, y2, gx, gy, sleep, meter); });
 		}
 		else
 		{
 			bool sleep = luax_optboolean(L, 7, true);
-			luax_catchexcept(L, [&]() { w = physics()->newWorld(x1, y1, x2, y2, gx, gy, sleep); });
+			luax_catchexcept(L, [&]() { w = physics->newWorld(x1, y1, x2, y2, gx, gy, sleep); });
 		}
 	}
 	luax_newtype(L, "World", PHYSICS_WORLD_T, w, true);
@@ -148,33 +144,35 @@ int w_newWorld(lua_State *L)
 
 int w_newBody(lua_State *L)
 {
+	Physics *physics = luax_checkphysics(L);
 	World *world = luax_checkworld(L, 1);
 	float x = luax_optfloat(L, 2, 0.0f);
 	float y = luax_optfloat(L, 3, 0.0f);
 	float mass = luax_optfloat(L, 4, 0.0f);
 	float inertia = luax_optfloat(L, 5, 0.0f);
 	Body *b = nullptr;
-	luax_catchexcept(L, [&]() { b = physics()->newBody(world, x, y, mass, inertia); });
+	luax_catchexcept(L, [&]() { b = physics->newBody(world, x, y, mass, inertia); });
 	luax_newtype(L, "Body", PHYSICS_BODY_T, b, true);
 	return 1;
 }
 
 int w_newCircleShape(lua_State *L)
 {
+	Physics *physics = luax_checkphysics(L);
 	Body *body = luax_checkbody(L, 1);
 	int n = lua_gettop(L);
 	CircleShape *s = nullptr;
 	if (n == 2)
 	{
 		float r = luax_checkfloat(L, 2);
-		luax_catchexcept(L, [&]() { s = physics()->newCircleShape(body, r); });
+		luax_catchexcept(L, [&]() { s = physics->newCircleShape(body, r); });
 	}
 	else if (n == 4)
 	{
 		float x = luax_checkfloat(L, 2);
 		float y = luax_checkfloat(L, 3);
 		float r = luax_checkfloat(L, 4);
-		luax_catchexcept(L, [&]() { s = physics()->newCircleShape(body, x, y, r); });
+		luax_catchexcept(L, [&]() { s = physics->newCircleShape(body, x, y, r); });
 	}
 	else
 		return luaL_error(L, "Incorrect number of parameters");
@@ -184,6 +182,7 @@ int w_newCircleShape(lua_State *L)
 
 int w_newRectangleShape(lua_State *L)
 {
+	Physics *physics = luax_checkphysics(L);
 	Body *body = luax_checkbody(L, 1);
 	int n = lua_gettop(L);
 	PolygonShape *s = nullptr;
@@ -191,7 +190,7 @@ int w_newRectangleShape(lua_State *L)
 	{
 		float w = luax_checkfloat(L, 2);
 		float h = luax_checkfloat(L, 3);
-		luax_catchexcept(L, [&]() { s = physics()->newRectangleShape(body, w, h); });
+		luax_catchexcept(L, [&]() { s = physics->newRectangleShape(body, w, h); });
 	}
 	else if (n == 5 || n == 6)
 	{
@@ -200,7 +199,7 @@ int w_newRectangleShape(lua_State *L)
 		float w = luax_checkfloat(L, 4);
 		float h = luax_checkfloat(L, 5);
 		float angle = luax_optfloat(L, 6, 0.0f);
-		luax_catchexcept(L, [&]() { s = physics()->newRectangleShape(body, x, y, w, h, angle); });
+		luax_catchexcept(L, [&]() { s = physics->newRectangleShape(body, x, y, w, h, angle); });
 	}
 	else
 		return luaL_error(L, "Incorrect number of parameters");
@@ -210,6 +209,7 @@ int w_newRectangleShape(lua_State *L)
 
 int w_newPolygonShape(lua_State *L)
 {
+	Physics *physics = luax_checkphysics(L);
 	int n = lua_gettop(L);
 	int pairs = (n - 1) / 2;
 	luax_assert_argc(L, 7);
@@ -244,7 +244,7 @@ int w_newPolygonShape(lua_State *L)
 		b2Vec2 corners[b2_maxPolygonVertices];
 		for (int i = 0; i < h; ++i)
 			corners[i].Set((float) hull[h - 1 - i].x, (float) hull[h - 1 - i].y);
-		s = physics()->newPolygonShape(body, corners, h);
+		s = physics->newPolygonShape(body, corners, h);
 	});
 	luax_newtype(L, "PolygonShape", PHYSICS_POLYGON_SHAPE_T, s, true);
 	return 1;

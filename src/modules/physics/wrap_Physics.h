@@ -18,6 +18,16 @@ namespace vemo
 namespace physics
 {
 
+namespace box2d
+{
+class Physics;
+}
+
+// The module instance, or the Lua error "The physics module is not loaded." once it is
+// gone (a game can give its module proxy's reference back by hand). Every function of
+// the module calls it first; objects already made need no instance.
+box2d::Physics *luax_checkphysics(lua_State *L);
+
 // luaL_checknumber converted to the nearest float; a value that is not finite as a
 // float raises an argument error.
 float luax_checkfloat(lua_State *L, int idx);
