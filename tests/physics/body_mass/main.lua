@@ -95,6 +95,11 @@ function vemo.run()
 	print("centre", fmt(cm:getLocalCenter()), fmt(cm:getWorldCenter()), fmt(cm:getMass(), cm:getInertia()))
 	cm:setInertia(5)
 	print("setInertia", fmt(cm:getMass(), cm:getInertia()), fmt(cm:getLocalCenter()))
+	-- A static body keeps its centre too, and setInertia starts from it.
+	cm:setMass(30, 0, 0, 0)
+	print("static centre", state(cm), fmt(cm:getLocalCenter()), fmt(cm:getWorldCenter()))
+	cm:setInertia(5)
+	print("setInertia on it", state(cm), fmt(cm:getMass(), cm:getInertia()), fmt(cm:getLocalCenter()))
 
 	-- Fixed rotation takes effect at the next mass setting.
 	local fr = P.newBody(w, 0, 0)

@@ -82,7 +82,11 @@ function vemo.run()
 	g:setAngularDamping(0.25)
 	print("damping", fmt(g:getLinearDamping(), g:getAngularDamping()))
 	g:setLinearDamping(-3)
-	print("negative damping damps nothing", fmt(g:getLinearDamping()))
+	g:setAngularDamping(-1)
+	local vx0, vy0 = g:getLinearVelocity()
+	w:update(1 / 60)
+	local vx1, vy1 = g:getLinearVelocity()
+	print("negative damping damps nothing", fmt(g:getLinearDamping(), g:getAngularDamping()), vx0 == vx1 and vy0 == vy1)
 
 	-- Flags.
 	g:setBullet(true)

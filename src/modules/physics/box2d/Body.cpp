@@ -24,7 +24,8 @@ bool finite(float x)
 } // anonymous namespace
 
 Body::Body(World *world, const b2Vec2 &position, float m, float i)
-	: world(world), body(nullptr), mass(0.0f), center(0.0f, 0.0f), inertia(0.0f), fixedRotation(false)
+	: world(world), body(nullptr), mass(0.0f), center(0.0f, 0.0f), inertia(0.0f), fixedRotation(false),
+	  linearDamping(0.0f), angularDamping(0.0f)
 {
 	world->retain();
 	b2BodyDef def;
@@ -83,12 +84,12 @@ float Body::getInertia() const
 
 float Body::getAngularDamping() const
 {
-	return body->GetAngularDamping();
+	return angularDamping;
 }
 
 float Body::getLinearDamping() const
 {
-	return body->GetLinearDamping();
+	return linearDamping;
 }
 
 void Body::getPosition(float &x, float &y) const
@@ -105,16 +106,17 @@ void Body::getLinearVelocity(float &x, float &y) const
 	y = v.y;
 }
 
+// A static body keeps the centre it was given (Box2D 2.4 puts it at the origin).
 void Body::getWorldCenter(float &x, float &y) const
 {
-	b2Vec2 v = world->scaleUp(body->GetWorldCenter());
+	b2Vec2 v = world->scaleUp(isStatic() ? body->GetWorldPoint(center) : body->GetWorldCenter());
 	x = v.x;
 	y = v.y;
 }
 
 void Body::getLocalCenter(float &x, float &y) const
 {
-	b2Vec2 v = world->scaleUp(body->GetLocalCenter());
+	b2Vec2 v = world->scaleUp(isStatic() ? center : body->GetLocalCenter());
 	x = v.x;
 	y = v.y;
 }
@@ -204,11 +206,13 @@ void Body::setAngularVelocity(float omega)
 // divide by zero; a damping below 0 had no effect in the clamped form games know.
 void Body::setLinearDamping(float damping)
 {
+	linearDamping = damping;
 	body->SetLinearDamping(damping > 0.0f ? damping : 0.0f);
 }
 
 void Body::setAngularDamping(float damping)
 {
+	angularDamping = damping;
 	body->SetAngularDamping(damping > 0.0f ? damping : 0.0f);
 }
 
@@ -222,7 +226,7 @@ void Body::setMass(float x, float y, float m, float i)
 
 void Body::setInertia(float i)
 {
-	setMassData(mass, body->GetLocalCenter(), i);
+	setMassData(mass, isStatic() ? center : body->GetLocalCenter(), i);
 }
 
 void Body::setMassFromShapes()

@@ -111,6 +111,9 @@ private:
 	b2Vec2 center;
 	float inertia;
 	bool fixedRotation;
+	// As last set: the engine gets none below 0.
+	float linearDamping;
+	float angularDamping;
 };
 
 } // box2d
