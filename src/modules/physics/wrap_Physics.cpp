@@ -1,6 +1,7 @@
 #include "wrap_Physics.h"
 
 #include "box2d/Hooks.h"
+#include "box2d/LuaValue.h"
 #include "box2d/Physics.h"
 #include "wrap_Body.h"
 #include "wrap_CircleShape.h"
@@ -30,23 +31,6 @@ float tofinite(lua_State *L, int idx, lua_Number d)
 	return (float) d;
 }
 
-// The registry key of the thread through which physics keeps Lua values.
-const char ANCHOR = 0;
-
-lua_State *anchor(lua_State *L)
-{
-	lua_pushlightuserdata(L, (void *) &ANCHOR);
-	lua_rawget(L, LUA_REGISTRYINDEX);
-	lua_State *t = lua_tothread(L, -1);
-	lua_pop(L, 1);
-	if (t != nullptr)
-		return t;
-	lua_pushlightuserdata(L, (void *) &ANCHOR);
-	t = lua_newthread(L);
-	lua_rawset(L, LUA_REGISTRYINDEX);
-	return t;
-}
-
 } // anonymous namespace
 
 float luax_checkfloat(lua_State *L, int idx)
@@ -66,11 +50,9 @@ float luax_tofloat(lua_State *L, int idx)
 	return tofinite(L, idx, lua_tonumber(L, idx));
 }
 
-Reference *luax_refvalue(lua_State *L)
+box2d::LuaValue *luax_refvalue(lua_State *L)
 {
-	lua_State *t = anchor(L);
-	lua_xmove(L, t, 1);
-	return new Reference(t);
+	return box2d::LuaValue::pop(L);
 }
 
 int luax_destroyproxy(lua_State *L, int idx, const char *name, TypeBits type)

@@ -5,7 +5,6 @@
 // (Box2D's asserts abort the process on NaN or infinity), and proxies of objects that a
 // game destroyed are refused instead of followed to freed memory.
 
-#include "core/Reference.h"
 #include "core/runtime.h"
 
 extern "C" {
@@ -20,6 +19,7 @@ namespace physics
 
 namespace box2d
 {
+class LuaValue;
 class Physics;
 }
 
@@ -36,10 +36,8 @@ float luax_optfloat(lua_State *L, int idx, float def);
 // lua_tonumber (no check: a non-number counts as 0) converted to a finite float.
 float luax_tofloat(lua_State *L, int idx);
 
-// Pops the value on top of L into a Reference. The value is kept in the registry through
-// a thread anchored there, not through L: L may be a coroutine that is gone by the time
-// the reference is dropped.
-Reference *luax_refvalue(lua_State *L);
+// Pops the value on top of L into a LuaValue (see there).
+box2d::LuaValue *luax_refvalue(lua_State *L);
 
 // luax_checktype that also refuses a proxy whose object was destroyed.
 template <typename T>

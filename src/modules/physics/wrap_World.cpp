@@ -19,6 +19,8 @@ int w_World_update(lua_State *L)
 	// The world is mid-delivery: its lists are being walked.
 	if (t->isDelivering())
 		return luaL_error(L, "World:update cannot be called from a contact callback.");
+	if (!t->isHome(L))
+		return luaL_error(L, "The contact callbacks of this world were set in another thread.");
 	if (!t->update(L, dt))
 		return lua_error(L);
 	return 0;
@@ -29,6 +31,9 @@ int w_World_setCallbacks(lua_State *L)
 	World *t = luax_checkworld(L, 1);
 	lua_remove(L, 1);
 	luax_assert_argc(L, 1, 4);
+	// The callbacks to replace live in another thread's Lua state.
+	if (!t->isHome(L))
+		return luaL_error(L, "The contact callbacks of this world were set in another thread.");
 	return t->setCallbacks(L);
 }
 

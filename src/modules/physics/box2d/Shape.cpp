@@ -21,7 +21,7 @@ void ShapeData::push(lua_State *L) const
 		lua_pushnil(L);
 }
 
-void ShapeData::set(Reference *r)
+void ShapeData::set(LuaValue *r)
 {
 	delete ref;
 	ref = r;
@@ -268,6 +268,9 @@ int Shape::getData(lua_State *L) const
 int Shape::setData(lua_State *L)
 {
 	luax_assert_argc(L, 1, 1);
+	// The value to replace lives in another thread's Lua state.
+	if (data->ref != nullptr && !data->ref->isHomeOrClosed(L))
+		return luaL_error(L, "The value of this shape was set in another thread.");
 	data->set(luax_refvalue(L));
 	return 0;
 }

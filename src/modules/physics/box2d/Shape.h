@@ -11,7 +11,7 @@
 #include "physics/Shape.h"
 
 #include "core/Object.h"
-#include "core/Reference.h"
+#include "LuaValue.h"
 
 #include <box2d/box2d.h>
 
@@ -37,11 +37,11 @@ public:
 	ShapeData() : ref(nullptr), shape(nullptr) {}
 	virtual ~ShapeData() { delete ref; }
 
-	// Pushes the value, or nil.
+	// Pushes the value, or nil (also on a state it does not live in).
 	void push(lua_State *L) const;
-	void set(Reference *r);
+	void set(LuaValue *r);
 
-	Reference *ref;
+	LuaValue *ref;
 	// The living shape, or null once it is gone.
 	Shape *shape;
 };

@@ -154,6 +154,7 @@ b2AABB World::scaleUp(const b2AABB &aabb) const
 
 bool World::update(lua_State *L, float dt)
 {
+	forgetClosed();
 	updateSensors();
 	world->Step(dt, ITERATIONS, ITERATIONS);
 	invDt = dt > 0.0f ? 1.0f / dt : 0.0f;
@@ -169,6 +170,28 @@ bool World::update(lua_State *L, float dt)
 	if (listsEmpty())
 		releaseKept();
 	return ok;
+}
+
+void World::forgetClosed()
+{
+	bool changed = false;
+	ContactCallback *lists[4] = {&addCallback, &persistCallback, &removeCallback, &resultCallback};
+	for (ContactCallback *cb : lists)
+	{
+		if (cb->ref != nullptr && cb->ref->isClosed())
+		{
+			delete cb->ref;
+			cb->ref = nullptr;
+			cb->clear();
+			changed = true;
+		}
+	}
+	if (!changed)
+		return;
+	if (listsEmpty())
+		releaseKept();
+	if (tracking && !wantsTracking())
+		stopTracking();
 }
 
 bool World::deliver(lua_State *L)
@@ -382,7 +405,7 @@ int World::setCallbacks(lua_State *L)
 	ContactCallback *lists[4] = {&addCallback, &persistCallback, &removeCallback, &resultCallback};
 	for (int i = n; i >= 1; --i)
 	{
-		Reference *r = nullptr;
+		LuaValue *r = nullptr;
 		if (lua_type(L, -1) == LUA_TFUNCTION)
 			r = luax_refvalue(L);
 		else
@@ -403,6 +426,17 @@ int World::setCallbacks(lua_State *L)
 	else if (!want && tracking)
 		stopTracking();
 	return 0;
+}
+
+bool World::isHome(lua_State *L) const
+{
+	const ContactCallback *lists[4] = {&addCallback, &persistCallback, &removeCallback, &resultCallback};
+	for (const ContactCallback *cb : lists)
+	{
+		if (cb->ref != nullptr && !cb->ref->isHomeOrClosed(L))
+			return false;
+	}
+	return true;
 }
 
 int World::getCallbacks(lua_State *L)

@@ -32,7 +32,7 @@
 #include "ManifoldTable.h"
 
 #include "core/Object.h"
-#include "core/Reference.h"
+#include "LuaValue.h"
 
 #include <box2d/box2d.h>
 
@@ -57,7 +57,7 @@ public:
 	// A contact list and the Lua function that receives it.
 	struct ContactCallback
 	{
-		Reference *ref = nullptr;
+		LuaValue *ref = nullptr;
 		std::vector<ContactPoint> contacts;
 
 		ContactCallback() {}
@@ -79,6 +79,10 @@ public:
 	// Steps the engine and delivers the buffered contacts on L. Returns false when a
 	// callback raised an error; the error value is then on top of L's stack.
 	bool update(lua_State *L, float dt);
+	// False when a callback lives in another thread's Lua state than L: it can be
+	// neither called nor replaced from L. (A callback whose Lua state has closed is
+	// gone: update drops it.)
+	bool isHome(lua_State *L) const;
 	bool isDelivering() const { return delivering; }
 
 	// b2ContactListener: only buffer, never call Lua.
@@ -134,6 +138,7 @@ private:
 	World &operator=(const World &) = delete;
 
 	void freeze(b2Body *body);
+	void forgetClosed();
 	void reportManifold(b2Contact *contact, const b2Manifold &from, const b2Manifold &to);
 	void reportRemoved(b2Contact *contact, const b2Manifold &m);
 	void updateSensors();

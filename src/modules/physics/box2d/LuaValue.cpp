@@ -1,0 +1,134 @@
+#include "LuaValue.h"
+
+#include <atomic>
+#include <new>
+
+extern "C" {
+#include <lauxlib.h>
+}
+
+namespace vemo
+{
+namespace physics
+{
+namespace box2d
+{
+
+// One Lua universe as the values kept from it see it: shared by those values and by
+// a userdata in its registry, whose collection (when the universe closes at the
+// latest) marks it closed.
+struct LuaValue::Universe
+{
+	std::atomic<int> count{1};
+	std::atomic<bool> closed{false};
+	// Anchored in the registry: a state of the universe that lives as long as it.
+	lua_State *thread = nullptr;
+
+	void release()
+	{
+		if (--count == 0)
+			delete this;
+	}
+};
+
+namespace
+{
+
+// Registry keys: the userdata holding the universe, and its thread.
+const char UNIVERSE = 0;
+const char THREAD = 0;
+
+int closeUniverse(lua_State *L)
+{
+	LuaValue::Universe **u = (LuaValue::Universe **) lua_touserdata(L, 1);
+	if (u != nullptr && *u != nullptr)
+	{
+		(*u)->closed = true;
+		(*u)->release();
+		*u = nullptr;
+	}
+	return 0;
+}
+
+LuaValue::Universe *findUniverse(lua_State *L)
+{
+	lua_pushlightuserdata(L, (void *) &UNIVERSE);
+	lua_rawget(L, LUA_REGISTRYINDEX);
+	LuaValue::Universe *u = nullptr;
+	if (lua_type(L, -1) == LUA_TUSERDATA && lua_objlen(L, -1) == sizeof(LuaValue::Universe *))
+		u = *(LuaValue::Universe **) lua_touserdata(L, -1);
+	lua_pop(L, 1);
+	return u;
+}
+
+LuaValue::Universe *makeUniverse(lua_State *L)
+{
+	// Whatever raises a Lua error here leaves nothing behind: the universe is made
+	// once its userdata, which gives it back when collected, exists.
+	LuaValue::Universe **ud = (LuaValue::Universe **) lua_newuserdata(L, sizeof(LuaValue::Universe *));
+	*ud = nullptr;
+	lua_newtable(L);
+	lua_pushcfunction(L, closeUniverse);
+	lua_setfield(L, -2, "__gc");
+	lua_setmetatable(L, -2);
+	LuaValue::Universe *u = new (std::nothrow) LuaValue::Universe();
+	if (u == nullptr)
+		luaL_error(L, "Out of memory.");
+	*ud = u;
+
+	lua_pushlightuserdata(L, (void *) &THREAD);
+	u->thread = lua_newthread(L);
+	lua_rawset(L, LUA_REGISTRYINDEX);
+	lua_pushlightuserdata(L, (void *) &UNIVERSE);
+	lua_insert(L, -2);
+	lua_rawset(L, LUA_REGISTRYINDEX);
+	return u;
+}
+
+} // anonymous namespace
+
+LuaValue *LuaValue::pop(lua_State *L)
+{
+	Universe *u = findUniverse(L);
+	if (u == nullptr)
+		u = makeUniverse(L);
+	// The registry is the universe's: a reference taken through L is one of them all.
+	int idx = luaL_ref(L, LUA_REGISTRYINDEX);
+	LuaValue *v = new (std::nothrow) LuaValue(u, idx);
+	if (v == nullptr)
+	{
+		luaL_unref(L, LUA_REGISTRYINDEX, idx);
+		luaL_error(L, "Out of memory.");
+	}
+	++u->count;
+	return v;
+}
+
+LuaValue::~LuaValue()
+{
+	if (!universe->closed)
+		luaL_unref(universe->thread, LUA_REGISTRYINDEX, idx);
+	universe->release();
+}
+
+bool LuaValue::isClosed() const
+{
+	return universe->closed;
+}
+
+bool LuaValue::isHome(lua_State *L) const
+{
+	return !universe->closed && findUniverse(L) == universe;
+}
+
+void LuaValue::push(lua_State *L) const
+{
+	if (idx != LUA_REFNIL && isHome(L))
+		lua_rawgeti(L, LUA_REGISTRYINDEX, idx);
+	else
+		lua_pushnil(L);
+}
+
+} // box2d
+} // physics
+} // vemo

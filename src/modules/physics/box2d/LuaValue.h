@@ -1,0 +1,58 @@
+#ifndef VEMO_PHYSICS_BOX2D_LUA_VALUE_H
+#define VEMO_PHYSICS_BOX2D_LUA_VALUE_H
+
+// A Lua value kept by physics objects: the world's contact callbacks and the values
+// attached to shapes.
+//
+// Worlds and shapes can reach another thread's Lua state in a thread message and
+// outlive the state the value came from. So a value knows its Lua universe (a main
+// state and the coroutines that share its registry): it is pushed only on a state of
+// that universe, and once the universe is closed it is never touched again (its slot
+// went with the registry).
+//
+// The value is kept in the registry through a thread anchored there, not through the
+// state that gave it: that may be a coroutine that is gone by the time the value goes.
+
+extern "C" {
+#include <lua.h>
+}
+
+namespace vemo
+{
+namespace physics
+{
+namespace box2d
+{
+
+class LuaValue
+{
+public:
+	// Pops the value on top of L. Raises a Lua error when memory runs out.
+	static LuaValue *pop(lua_State *L);
+	~LuaValue();
+
+	// True when L belongs to the universe the value lives in, and that is still open.
+	bool isHome(lua_State *L) const;
+	// True once the value's universe is closed: the value is gone, as good as nil.
+	bool isClosed() const;
+	// True when the value may be dropped from L: at home, or gone.
+	bool isHomeOrClosed(lua_State *L) const { return isClosed() || isHome(L); }
+	// Pushes the value on L, or nil when L is not at home.
+	void push(lua_State *L) const;
+
+	struct Universe;
+
+private:
+	LuaValue(Universe *universe, int idx) : universe(universe), idx(idx) {}
+	LuaValue(const LuaValue &) = delete;
+	LuaValue &operator=(const LuaValue &) = delete;
+
+	Universe *universe;
+	int idx;
+};
+
+} // box2d
+} // physics
+} // vemo
+
+#endif
