@@ -142,5 +142,31 @@ function vemo.run()
 		collectgarbage()
 		print("ground shape after its world proxy went", fmt(gs:getFriction()), fmt(ground:getY()))
 	end
+	-- A callback that lets go of everything, the world's own proxy included (its __gc
+	-- called by hand): the world lasts until the update is over.
+	do
+		local w = P.newWorld(-1000, -1000, 1000, 1000, 0, 300)
+		local ground = P.newBody(w, 0, 100)
+		local gs = P.newRectangleShape(ground, 400, 20)
+		local bodies, shapes = {}, {}
+		for i = 1, 5 do
+			bodies[i] = P.newBody(w, -150 + 50 * i, 80)
+			shapes[i] = P.newRectangleShape(bodies[i], 20, 20)
+			bodies[i]:setMassFromShapes()
+		end
+		local adds, removes = 0, 0
+		w:setCallbacks(function()
+			adds = adds + 1
+			if adds == 1 then
+				for i = 1, 5 do shapes[i]:destroy() bodies[i]:destroy() end
+				gs:destroy()
+				ground:destroy()
+				getmetatable(w).__gc(w)
+			end
+			collectgarbage()
+		end, nil, function() removes = removes + 1 collectgarbage() end)
+		print("world dropped in a callback", try(w.update, w, 1 / 60), "adds", adds, "removes", removes)
+		print("and after", try(w.update, w, 1 / 60))
+	end
 	print("alive")
 end

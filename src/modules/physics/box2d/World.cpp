@@ -154,6 +154,9 @@ b2AABB World::scaleUp(const b2AABB &aabb) const
 
 bool World::update(lua_State *L, float dt)
 {
+	// The callbacks may drop every other reference to this world (destroy its bodies
+	// and collect its proxy by hand): it lasts until the update is over.
+	retain();
 	forgetClosed();
 	updateSensors();
 	world->Step(dt, ITERATIONS, ITERATIONS);
@@ -169,6 +172,7 @@ bool World::update(lua_State *L, float dt)
 	bool ok = deliver(L);
 	if (listsEmpty())
 		releaseKept();
+	release();
 	return ok;
 }
 
