@@ -25,6 +25,19 @@ function vemo.run()
 		print(meter, r(j:getLength()))
 	end
 
+	-- A rest length of 0 (or below) reads back as given, whatever the engine holds.
+	do
+		local w = P.newWorld(-1000, -1000, 1000, 1000, 0, 0, true)
+		local a = P.newBody(w, 0, 0, 1, 1)
+		local b = P.newBody(w, 0, 0, 1, 1)
+		local j = P.newDistanceJoint(a, b, 10, 10, 10, 10)
+		local made = j:getLength()
+		j:setLength(0)
+		local zero = j:getLength()
+		j:setLength(-5)
+		print("zero", r(made), r(zero), r(j:getLength()))
+	end
+
 	-- Rigid: b flies off sideways and a is dragged along at the rest length.
 	local w = P.newWorld(-3000, -3000, 3000, 3000, 0, 0, true)
 	local a = P.newBody(w, 0, 0, 1, 1)

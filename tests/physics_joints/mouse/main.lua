@@ -46,6 +46,11 @@ function vemo.run()
 	local fx, fy = j:getReactionForce()
 	print("capped", math.sqrt(fx * fx + fy * fy) <= 5.001, fx > 4.9)
 
+	-- Setting the target wakes the body, even when the target stays where it was.
+	b:putToSleep()
+	j:setTarget(460, 170)
+	print("woken by the same target", b:isSleeping())
+
 	-- A body without mass cannot be pulled.
 	local static = P.newBody(w, 0, 0)
 	print(err(P.newMouseJoint, static, 0, 0))

@@ -24,12 +24,15 @@ const float SPRING_RANGE = 100000.0f;
 DistanceJoint::DistanceJoint(Body *body1, Body *body2, float x1, float y1, float x2, float y2)
 	: Joint(body1, body2)
 	, joint(nullptr)
+	, length(0.0f)
 	, frequency(0.0f)
 	, dampingRatio(0.0f)
 {
+	b2Vec2 a1 = world->scaleDown(b2Vec2(x1, y1));
+	b2Vec2 a2 = world->scaleDown(b2Vec2(x2, y2));
 	b2DistanceJointDef def;
-	def.Initialize(body1->getB2Body(), body2->getB2Body(), world->scaleDown(b2Vec2(x1, y1)),
-	               world->scaleDown(b2Vec2(x2, y2)));
+	def.Initialize(body1->getB2Body(), body2->getB2Body(), a1, a2);
+	length = b2Distance(a1, a2);
 	joint = (b2DistanceJoint *) createJoint(&def);
 	apply();
 }
@@ -42,13 +45,14 @@ DistanceJoint::~DistanceJoint()
 
 void DistanceJoint::setLength(float length)
 {
-	joint->SetLength(world->scaleDown(length));
+	this->length = world->scaleDown(length);
+	joint->SetLength(this->length);
 	apply();
 }
 
 float DistanceJoint::getLength() const
 {
-	return world->scaleUp(joint->GetLength());
+	return world->scaleUp(length);
 }
 
 void DistanceJoint::setFrequency(float hz)

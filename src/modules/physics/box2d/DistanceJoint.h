@@ -31,6 +31,8 @@ private:
 	void apply();
 
 	b2DistanceJoint *joint;
+	// The rest length as set (metres): the engine keeps none shorter than its slop.
+	float length;
 	float frequency;
 	float dampingRatio;
 };

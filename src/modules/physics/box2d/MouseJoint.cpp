@@ -60,6 +60,8 @@ MouseJoint::~MouseJoint()
 void MouseJoint::setTarget(float x, float y)
 {
 	joint->SetTarget(world->scaleDown(b2Vec2(x, y)));
+	// The engine wakes the body only for a target that moved.
+	joint->GetBodyB()->SetAwake(true);
 }
 
 int MouseJoint::getTarget(lua_State *L)
