@@ -34,9 +34,9 @@ struct LuaValue::Universe
 namespace
 {
 
-// Registry keys: the userdata holding the universe, and its thread.
-const char UNIVERSE = 0;
-const char THREAD = 0;
+// Registry keys (their addresses): the userdata holding the universe, and its thread.
+char UNIVERSE;
+char THREAD;
 
 int closeUniverse(lua_State *L)
 {
