@@ -221,6 +221,13 @@ extern "C" int luaopen_vemo_audio(lua_State *L)
 	// Unlike the other modules, a failure to make the instance is printed, not raised.
 	null::Audio *audio = nullptr;
 	{
+		// The instance dies under the garbage-collection lock when another state's last
+		// proxy of it is collected: holding that lock here, a retain never revives it.
+		struct GCHold
+		{
+			GCHold() { luax_gclock(); }
+			~GCHold() { luax_gcunlock(); }
+		} gc;
 		std::lock_guard<std::recursive_mutex> lock(luax_modulemutex());
 		if (instance != nullptr)
 			instance->retain();
