@@ -2,7 +2,11 @@
 #include "physics/box2d/Body.h"
 #include "physics/box2d/CircleShape.h"
 #include "physics/box2d/PolygonShape.h"
+#include "physics/box2d/ManifoldTable.h"
 #include "physics/box2d/World.h"
+
+#include <malloc.h>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -132,4 +136,70 @@ TEST(PhysicsEngine, PolygonChecks)
 		if (c.error == nullptr)
 			EXPECT_TRUE(p.Validate()) << c.what;
 	}
+}
+
+TEST(PhysicsEngine, ManifoldTableAgreesWithAMap)
+{
+	ManifoldTable table;
+	std::map<uintptr_t, int> model;
+	uint32_t seed = 12345;
+	auto next = [&seed]() { return seed = seed * 1103515245u + 12345u; };
+	for (int i = 0; i < 20000; ++i)
+	{
+		// Keys spaced like allocator blocks, few enough to collide and wrap often.
+		uintptr_t key = 0x1000 + (next() % 300) * 48;
+		b2Contact *c = (b2Contact *) key;
+		switch (next() % 3)
+		{
+		case 0:
+			table.get(c).pointCount = (int) (key & 1) + 1;
+			model[key] = (int) (key & 1) + 1;
+			break;
+		case 1:
+			table.erase(c);
+			model.erase(key);
+			break;
+		default:
+		{
+			b2Manifold *m = table.find(c);
+			auto it = model.find(key);
+			ASSERT_EQ(m != nullptr, it != model.end()) << i;
+			if (m != nullptr)
+				EXPECT_EQ(m->pointCount, it->second);
+		}
+		}
+		ASSERT_EQ(table.size(), model.size());
+	}
+	size_t seen = 0;
+	table.forEach([&](b2Contact *c, b2Manifold &) { seen += model.count((uintptr_t) c); });
+	EXPECT_EQ(seen, model.size());
+}
+
+TEST(PhysicsEngine, UpdateWithoutCallbacksAllocatesNothing)
+{
+	b2AABB box;
+	box.lowerBound.Set(-1000.0f, -1000.0f);
+	box.upperBound.Set(1000.0f, 1000.0f);
+	World *w = new World(box, b2Vec2(0.0f, 300.0f), false, 30);
+	Body *ground = new Body(w, b2Vec2(0.0f, 200.0f), 0.0f, 0.0f);
+	b2Vec2 corners[4] = {{-400.0f, -10.0f}, {400.0f, -10.0f}, {400.0f, 10.0f}, {-400.0f, 10.0f}};
+	std::vector<vemo::Object *> objects = {new PolygonShape(ground, corners, 4), ground};
+	for (int i = 0; i < 60; ++i)
+	{
+		Body *b = new Body(w, b2Vec2((i % 12) * 22.0f - 130.0f, (i / 12) * 22.0f), 0.0f, 0.0f);
+		objects.insert(objects.begin(), new CircleShape(b, 0.0f, 0.0f, 10.0f));
+		b->setMassFromShapes();
+		objects.push_back(b);
+	}
+	// Settle (sleeping is off, so every contact is solved in every step), then watch.
+	for (int i = 0; i < 300; ++i)
+		w->update(nullptr, 1.0f / 60.0f);
+	size_t before = mallinfo2().uordblks;
+	for (int i = 0; i < 200; ++i)
+		w->update(nullptr, 1.0f / 60.0f);
+	EXPECT_EQ(mallinfo2().uordblks, before);
+
+	for (vemo::Object *o : objects)
+		o->release();
+	w->release();
 }

@@ -24,6 +24,13 @@ local function state(b)
 	return (b:isStatic() and "static" or "") .. (b:isDynamic() and "dynamic" or "")
 end
 
+-- A shape lives as long as its proxy: every shape made only for its effect is kept.
+local held = {}
+local function keep(s)
+	held[#held + 1] = s
+	return s
+end
+
 function vemo.run()
 	local w = P.newWorld(-10000, -10000, 10000, 10000, 0, 300)
 
@@ -49,21 +56,21 @@ function vemo.run()
 		body:setMassFromShapes()
 		return body
 	end
-	local c = massOf(function(body) P.newCircleShape(body, 30) end)
+	local c = massOf(function(body) keep(P.newCircleShape(body, 30)) end)
 	print("circle r=1m", fmt(c:getMass(), c:getInertia(), math.pi, math.pi / 2), state(c))
-	local oc = massOf(function(body) P.newCircleShape(body, 60, 0, 30) end)
+	local oc = massOf(function(body) keep(P.newCircleShape(body, 60, 0, 30)) end)
 	print("offset circle", fmt(oc:getMass(), oc:getInertia()), "centre", fmt(oc:getLocalCenter()), fmt(oc:getWorldCenter()))
-	local r = massOf(function(body) P.newRectangleShape(body, 60, 30) end)
+	local r = massOf(function(body) keep(P.newRectangleShape(body, 60, 30)) end)
 	print("rectangle 2m x 1m", fmt(r:getMass(), r:getInertia(), 2 * 5 / 12))
 	local two = massOf(function(body)
-		P.newRectangleShape(body, -30, 0, 30, 30)
-		P.newRectangleShape(body, 30, 0, 30, 30)
+		keep(P.newRectangleShape(body, -30, 0, 30, 30))
+		keep(P.newRectangleShape(body, 30, 0, 30, 30))
 	end)
 	-- Two 1x1 squares 2m apart: I = 2 * (1/6 + 1 * 1^2).
 	print("two squares", fmt(two:getMass(), two:getInertia(), 2 * (1 / 6 + 1)), "centre", fmt(two:getLocalCenter()))
-	local dense = massOf(function(body) P.newCircleShape(body, 30):setDensity(2) end)
+	local dense = massOf(function(body) keep(P.newCircleShape(body, 30)):setDensity(2) end)
 	print("density 2", fmt(dense:getMass(), dense:getInertia()))
-	local zero = massOf(function(body) P.newCircleShape(body, 30):setDensity(0) end)
+	local zero = massOf(function(body) keep(P.newCircleShape(body, 30)):setDensity(0) end)
 	print("density 0", state(zero), fmt(zero:getMass()))
 	local none = massOf(function() end)
 	print("no shapes", state(none))
@@ -91,7 +98,7 @@ function vemo.run()
 
 	-- Fixed rotation takes effect at the next mass setting.
 	local fr = P.newBody(w, 0, 0)
-	P.newCircleShape(fr, 30)
+	keep(P.newCircleShape(fr, 30))
 	fr:setMassFromShapes()
 	fr:setFixedRotation(true)
 	print("fixed, not yet applied", fr:getFixedRotation(), fmt(fr:getInertia()))
@@ -112,8 +119,8 @@ function vemo.run()
 	local neg = P.newBody(w, 0, 0)
 	-- Negative density is taken as given: here the inertia about the origin stays
 	-- positive but nothing is left about the centre of mass.
-	P.newCircleShape(neg, 0, 0, 30):setDensity(-0.5)
-	P.newCircleShape(neg, 300, 0, 30)
+	keep(P.newCircleShape(neg, 0, 0, 30)):setDensity(-0.5)
+	keep(P.newCircleShape(neg, 300, 0, 30))
 	print("no positive inertia", try(neg.setMassFromShapes, neg), state(neg))
 	print("tiny mass", try(neg.setMass, neg, 0, 0, 1e-40, 1))
 	print("far centre", try(neg.setMass, neg, 1e30, 0, 1, 1))

@@ -33,6 +33,13 @@ local function scene()
 	return w, ground, gs, box, bs
 end
 
+-- A shape lives as long as its proxy: every shape made only for its effect is kept.
+local held = {}
+local function keep(s)
+	held[#held + 1] = s
+	return s
+end
+
 function vemo.run()
 	-- An error in a callback leaves update; what was delivered is not delivered again.
 	do
@@ -57,7 +64,7 @@ function vemo.run()
 			msg = try(w.update, w, 1 / 60)
 			if not made then
 				made = P.newBody(w, 500, 500, 1, 1)
-				P.newCircleShape(made, 5)
+				keep(P.newCircleShape(made, 5))
 			end
 		end)
 		w:update(1 / 60)

@@ -20,13 +20,20 @@ local function try(f, ...)
 	return ok and "ok" or tostring(err)
 end
 
+-- A shape lives as long as its proxy: every shape made only for its effect is kept.
+local held = {}
+local function keep(s)
+	held[#held + 1] = s
+	return s
+end
+
 function vemo.run()
 	local w = P.newWorld(-1000, -1000, 1000, 1000, 0, 300)
 	local b = P.newBody(w, 0, 0)
 	local c = P.newCircleShape(b, 10)
 	local neg = P.newBody(w, 0, 0)
-	P.newCircleShape(neg, 0, 0, 30):setDensity(-0.5)
-	P.newCircleShape(neg, 300, 0, 30)
+	keep(P.newCircleShape(neg, 0, 0, 30)):setDensity(-0.5)
+	keep(P.newCircleShape(neg, 300, 0, 30))
 
 	-- Everything Box2D would stop the process for is refused first.
 	local cases = {
@@ -87,14 +94,14 @@ function vemo.run()
 
 	-- What was refused changed nothing: the world still steps.
 	local d = P.newBody(w, 0, -100, 1, 1)
-	P.newCircleShape(d, 5)
+	keep(P.newCircleShape(d, 5))
 	for i = 1, 30 do w:update(1 / 60) end
 	print("bodies", w:getBodyCount(), "falling", d:getY() > -100)
 
 	-- Large but finite values are harmless.
 	local big = P.newWorld(-1e30, -1e30, 1e30, 1e30, 0, 1e30)
 	local f = P.newBody(big, 1e30, -1e30, 1e30, 1e30)
-	P.newCircleShape(f, 1e6)
+	keep(P.newCircleShape(f, 1e6))
 	P.newBody(big, 0, 0, 1, 1):setLinearVelocity(1e30, 1e30)
 	f:applyForce(3e38, 3e38)
 	for _, dt in ipairs({1e30, -1, 0, 1 / 60}) do big:update(dt) end

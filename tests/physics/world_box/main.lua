@@ -20,11 +20,18 @@ local function try(f, ...)
 	return ok and "ok" or tostring(err)
 end
 
+-- A shape lives as long as its proxy: every shape made only for its effect is kept.
+local held = {}
+local function keep(s)
+	held[#held + 1] = s
+	return s
+end
+
 function vemo.run()
 	-- A body that leaves the box freezes: stopped, out of collision, moves ignored.
 	local w = P.newWorld(-100, -100, 100, 100, 0, 0)
 	local b = P.newBody(w, 0, 0, 1, 1)
-	P.newCircleShape(b, 5)
+	keep(P.newCircleShape(b, 5))
 	b:setLinearVelocity(600, 0)
 	for i = 1, 30 do
 		w:update(1 / 60)
@@ -40,7 +47,7 @@ function vemo.run()
 
 	-- Only once the whole shape is out: half out is still in.
 	local h = P.newBody(w, 0, 0, 1, 1)
-	P.newCircleShape(h, 10)
+	keep(P.newCircleShape(h, 10))
 	h:setPosition(95, 0)
 	w:update(1 / 60)
 	print("half out", h:isFrozen())
@@ -56,9 +63,9 @@ function vemo.run()
 	-- Freezing ends contacts: their remove events arrive.
 	local w2 = P.newWorld(-100, -100, 100, 100, 0, 0)
 	local a = P.newBody(w2, 0, 0)
-	P.newRectangleShape(a, 40, 40):setData("wall")
+	keep(P.newRectangleShape(a, 40, 40)):setData("wall")
 	local m = P.newBody(w2, 30, 0, 1, 1)
-	P.newCircleShape(m, 10):setData("ball")
+	keep(P.newCircleShape(m, 10)):setData("ball")
 	local log = {}
 	w2:setCallbacks(function(x, y) log[#log + 1] = "add " .. tostring(x) .. " " .. tostring(y) end, nil,
 		function(x, y) log[#log + 1] = "remove " .. tostring(x) .. " " .. tostring(y) end)

@@ -46,7 +46,8 @@ Shape::~Shape()
 		// Box2D recomputed the mass from the (zero) fixture densities.
 		body->restoreMassData();
 	}
-	data->release();
+	// Contact points buffered with this value may still be waiting for delivery.
+	body->getWorld()->keep(data);
 	data = nullptr;
 	body->release();
 }
