@@ -19,3 +19,8 @@ for name, t in sorted(times.items()):
 PY
 	rm -f "$json"
 done
+
+# Benchmarks with their own drivers print their own ratios.
+for b in "$top"/build-bench/bench/*/*_bench; do
+	[ -x "$b" ] && "$b"
+done

@@ -14,6 +14,8 @@ namespace
 
 // The registry key of the set of metatables that belong to framework proxies.
 const char PROXY_METATABLES[] = "vemo.proxy_metatables";
+// The registry key of the module proxies kept for the life of the state.
+const char KEPT_MODULES[] = "vemo.kept_modules";
 
 SDL_mutex *gcmutex()
 {
@@ -214,6 +216,20 @@ int luax_register_module(lua_State *L, const WrappedModule &m)
 	lua_pushcfunction(L, w_gc);
 	lua_setfield(L, -2, "__gc");
 	lua_setmetatable(L, -2);
+
+	// A second owner of the proxy, out of scripts' reach: a game that empties
+	// vemo._modules must not destroy an instance its module functions still call.
+	lua_getfield(L, LUA_REGISTRYINDEX, KEPT_MODULES);
+	if (!lua_istable(L, -1))
+	{
+		lua_pop(L, 1);
+		lua_newtable(L);
+		lua_pushvalue(L, -1);
+		lua_setfield(L, LUA_REGISTRYINDEX, KEPT_MODULES);
+	}
+	lua_pushvalue(L, -2);
+	lua_setfield(L, -2, m.name);
+	lua_pop(L, 1);
 
 	lua_setfield(L, -2, m.name);
 	lua_pop(L, 1);

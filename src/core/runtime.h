@@ -174,6 +174,16 @@ bool luax_moduleinstance(lua_State *L, T *&instance, const Create &create)
 	return created;
 }
 
+// The module instance a binding calls, or a Lua error when it has been destroyed (a game
+// can give a module proxy's reference back by calling its __gc by hand).
+template <typename T>
+T *luax_checkmodule(lua_State *L, T *instance, const char *name)
+{
+	if (instance == nullptr)
+		luaL_error(L, "The %s module is not loaded.", name);
+	return instance;
+}
+
 // For a module's destructor: forgets the instance pointer so that a later opener
 // makes a new instance instead of using a destroyed one.
 template <typename T>

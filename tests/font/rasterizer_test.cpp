@@ -387,7 +387,8 @@ TEST(TrueTypeRasterizer, MatchesFreeTypeGlyphForGlyph)
 	Ref<freetype::Font> module(new freetype::Font());
 	EXPECT_STREQ("vemo.font.freetype", module->getName());
 
-	for (int size : {12, 7, 31})
+	// 0 is FreeType's own business too (it takes it as 1).
+	for (int size : {12, 7, 31, 0})
 	{
 		SCOPED_TRACE("size " + std::to_string(size));
 		Oracle o(font, size);
@@ -495,7 +496,6 @@ TEST(TrueTypeRasterizer, RefusedFontsReleaseWhatTheyTook)
 		{"empty", junk, 0, 12, notfont},
 		{"null", nullptr, 0, 12, notfont},
 		{"cut off", (void *) font.data, 100, 12, notfont},
-		{"size 0", (void *) font.data, font.size, 0, "TrueTypeFont Loading error: invalid size 0\n"},
 		{"size -1", (void *) font.data, font.size, -1, "TrueTypeFont Loading error: invalid size -1\n"},
 		{"size 65536", (void *) font.data, font.size, 65536, "TrueTypeFont Loading error: invalid size 65536\n"},
 	};

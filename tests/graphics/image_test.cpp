@@ -248,7 +248,7 @@ TEST(GraphicsImage, ImagesOutliveTheRenderer)
 	ASSERT_TRUE(rt.run(std::string(PATTERN) + "img = vemo.graphics.newImage(pattern(4, 4))"
 											 " font = vemo.graphics.newFont(10)"
 											 " draw, print = vemo.graphics.draw, vemo.graphics.print1"
-											 " vemo._modules.graphics = nil vemo.graphics = nil collectgarbage()"));
+											 " local p = vemo._modules.graphics getmetatable(p).__gc(p)"));
 	EXPECT_EQ(nullptr, vemo::graphics::sdl::instance);
 	ASSERT_TRUE(rt.run("draw(img, 0, 0) draw(img, 0, 0, 1)"));
 	EXPECT_NE(std::string::npos, rt.message("print, 'x', 0, 0").find("unloaded"));

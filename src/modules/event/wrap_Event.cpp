@@ -9,6 +9,19 @@ namespace event
 
 sdl::Event *instance = nullptr;
 
+namespace
+{
+
+// Module functions stay reachable in a state whose module proxy was thrown away.
+sdl::Event *checkinstance(lua_State *L)
+{
+	if (instance == nullptr)
+		luaL_error(L, "The event module is not loaded.");
+	return instance;
+}
+
+} // anonymous namespace
+
 int pushMessage(lua_State *L, const Event::Message &m)
 {
 	const char *type = nullptr, *name = nullptr;
@@ -93,14 +106,15 @@ bool toMessage(lua_State *L, Event::Message &m)
 
 int w_pump(lua_State *L)
 {
-	instance->pump();
+	checkinstance(L)->pump();
 	return 0;
 }
 
 static int w_poll_iterator(lua_State *L)
 {
+	sdl::Event *module = checkinstance(L);
 	Event::Message m;
-	while (instance->poll(m))
+	while (module->poll(m))
 	{
 		int n = pushMessage(L, m);
 		if (n > 0)
@@ -117,21 +131,23 @@ int w_poll(lua_State *L)
 
 int w_wait(lua_State *L)
 {
+	sdl::Event *module = checkinstance(L);
 	Event::Message m;
-	if (!instance->wait(m))
+	if (!module->wait(m))
 		return 0;
 	return pushMessage(L, m);
 }
 
 int w_push(lua_State *L)
 {
+	sdl::Event *module = checkinstance(L);
 	Event::Message m;
 	if (!toMessage(L, m))
 	{
 		luax_pushboolean(L, false);
 		return 1;
 	}
-	luax_pushboolean(L, instance->push(m));
+	luax_pushboolean(L, module->push(m));
 	return 1;
 }
 

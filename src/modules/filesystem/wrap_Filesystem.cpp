@@ -13,9 +13,9 @@ namespace filesystem
 namespace
 {
 
-physfs::Filesystem *fs()
+physfs::Filesystem *fs(lua_State *L)
 {
-	return physfs::instance;
+	return luax_checkmodule(L, physfs::instance, "filesystem");
 }
 
 // Pushes a copy made by the instance; the string is gone before Lua can raise anything.
@@ -29,14 +29,14 @@ void pushcopy(lua_State *L, const std::string &s)
 int w_init(lua_State *L)
 {
 	const char *path = luaL_checkstring(L, 1);
-	luax_catchexcept(L, [&]() { fs()->init(path); });
+	luax_catchexcept(L, [&]() { fs(L)->init(path); });
 	return 0;
 }
 
 int w_setIdentity(lua_State *L)
 {
 	const char *identity = luaL_checkstring(L, 1);
-	if (!fs()->setIdentity(identity))
+	if (!fs(L)->setIdentity(identity))
 		return luaL_error(L, "Could not set write directory.");
 	return 0;
 }
@@ -44,7 +44,7 @@ int w_setIdentity(lua_State *L)
 int w_setSource(lua_State *L)
 {
 	const char *source = luaL_checkstring(L, 1);
-	if (!fs()->setSource(source))
+	if (!fs(L)->setSource(source))
 		return luaL_error(L, "Could not set source.");
 	return 0;
 }
@@ -53,20 +53,20 @@ int w_newFile(lua_State *L)
 {
 	const char *name = luaL_checkstring(L, 1);
 	File *file = nullptr;
-	luax_catchexcept(L, [&]() { file = fs()->newFile(name); });
+	luax_catchexcept(L, [&]() { file = fs(L)->newFile(name); });
 	luax_newtype(L, "File", FILESYSTEM_FILE_T, file, true);
 	return 1;
 }
 
 int w_getWorkingDirectory(lua_State *L)
 {
-	pushcopy(L, fs()->getWorkingDirectory());
+	pushcopy(L, fs(L)->getWorkingDirectory());
 	return 1;
 }
 
 int w_getUserDirectory(lua_State *L)
 {
-	const char *dir = fs()->getUserDirectory();
+	const char *dir = fs(L)->getUserDirectory();
 	if (dir == nullptr)
 		lua_pushnil(L);
 	else
@@ -76,7 +76,7 @@ int w_getUserDirectory(lua_State *L)
 
 int w_getAppdataDirectory(lua_State *L)
 {
-	const char *dir = fs()->getAppdataDirectory();
+	const char *dir = fs(L)->getAppdataDirectory();
 	if (dir == nullptr)
 		lua_pushnil(L);
 	else
@@ -86,68 +86,68 @@ int w_getAppdataDirectory(lua_State *L)
 
 int w_getSaveDirectory(lua_State *L)
 {
-	pushcopy(L, fs()->getSaveDirectory());
+	pushcopy(L, fs(L)->getSaveDirectory());
 	return 1;
 }
 
 int w_exists(lua_State *L)
 {
 	const char *name = luaL_checkstring(L, 1);
-	luax_pushboolean(L, fs()->exists(name));
+	luax_pushboolean(L, fs(L)->exists(name));
 	return 1;
 }
 
 int w_isDirectory(lua_State *L)
 {
 	const char *name = luaL_checkstring(L, 1);
-	luax_pushboolean(L, fs()->isDirectory(name));
+	luax_pushboolean(L, fs(L)->isDirectory(name));
 	return 1;
 }
 
 int w_isFile(lua_State *L)
 {
 	const char *name = luaL_checkstring(L, 1);
-	luax_pushboolean(L, fs()->isFile(name));
+	luax_pushboolean(L, fs(L)->isFile(name));
 	return 1;
 }
 
 int w_mkdir(lua_State *L)
 {
 	const char *name = luaL_checkstring(L, 1);
-	luax_pushboolean(L, fs()->mkdir(name));
+	luax_pushboolean(L, fs(L)->mkdir(name));
 	return 1;
 }
 
 int w_remove(lua_State *L)
 {
 	const char *name = luaL_checkstring(L, 1);
-	luax_pushboolean(L, fs()->remove(name));
+	luax_pushboolean(L, fs(L)->remove(name));
 	return 1;
 }
 
 int w_read(lua_State *L)
 {
-	return fs()->read(L);
+	return fs(L)->read(L);
 }
 
 int w_write(lua_State *L)
 {
-	return fs()->write(L);
+	return fs(L)->write(L);
 }
 
 int w_enumerate(lua_State *L)
 {
-	return fs()->enumerate(L);
+	return fs(L)->enumerate(L);
 }
 
 int w_lines(lua_State *L)
 {
-	return fs()->lines(L);
+	return fs(L)->lines(L);
 }
 
 int w_load(lua_State *L)
 {
-	return fs()->load(L);
+	return fs(L)->load(L);
 }
 
 int w_newFileData(lua_State *L)
@@ -160,7 +160,7 @@ int w_newFileData(lua_State *L)
 	if (length > (size_t) INT_MAX)
 		return luaL_error(L, "String expected.");
 	FileData *data = nullptr;
-	luax_catchexcept(L, [&]() { data = fs()->newFileData(contents, (int) length, name); });
+	luax_catchexcept(L, [&]() { data = fs(L)->newFileData(contents, (int) length, name); });
 	luax_newtype(L, "FileData", FILESYSTEM_FILE_DATA_T, data, true);
 	return 1;
 }

@@ -28,11 +28,11 @@ image::Image *checkinstance(lua_State *L)
 
 int w_newImageData(lua_State *L)
 {
-	image::Image *module = checkinstance(L);
 	ImageData *t = nullptr;
 
 	if (lua_isnumber(L, 1))
 	{
+		image::Image *module = checkinstance(L);
 		int w = luax_checkint(L, 1);
 		int h = luax_checkint(L, 2);
 		// A size SDL refuses is an Exception too; nothing may be thrown into Lua.
@@ -40,14 +40,18 @@ int w_newImageData(lua_State *L)
 	}
 	else if (luax_istype(L, 1, DATA_T))
 	{
+		image::Image *module = checkinstance(L);
 		Data *d = luax_checkdata(L, 1);
 		luax_catchexcept(L, [&]() { t = module->newImageData(d); });
 	}
 	else
 	{
+		// The conversion runs the game's Lua code, which may let the module go: the
+		// instance is looked up only after it.
 		if (lua_isstring(L, 1))
 			luax_strtofile(L, 1);
 		filesystem::File *f = luax_checktype<filesystem::File>(L, 1, "File", FILESYSTEM_FILE_T);
+		image::Image *module = checkinstance(L);
 		luax_catchexcept(L, [&]() { t = module->newImageData(f); });
 	}
 

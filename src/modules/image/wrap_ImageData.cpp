@@ -62,7 +62,8 @@ int w_ImageData_mapPixel(lua_State *L)
 		return luaL_error(L, "Function expected");
 
 	// Column by column; every pixel is inside, so nothing here can throw, and the
-	// function's own errors pass out unprotected.
+	// function's own errors pass out unprotected. The function may destroy the image
+	// (its __gc called by hand), so the proxy is checked again after every call.
 	int w = t->getWidth();
 	int h = t->getHeight();
 	for (int x = 0; x < w; x++)
@@ -82,8 +83,9 @@ int w_ImageData_mapPixel(lua_State *L)
 			c.g = (unsigned char) luaL_optinteger(L, -3, 0);
 			c.b = (unsigned char) luaL_optinteger(L, -2, 0);
 			c.a = (unsigned char) luaL_optinteger(L, -1, 0);
-			t->setPixel(x, y, c);
 			lua_pop(L, 4);
+			t = luax_checkimagedata(L, 1);
+			t->setPixel(x, y, c);
 		}
 	}
 	return 0;

@@ -9,6 +9,19 @@ namespace joystick
 
 sdl::Joystick *instance = nullptr;
 
+namespace
+{
+
+// Module functions stay reachable in a state whose module proxy was thrown away.
+sdl::Joystick *checkinstance(lua_State *L)
+{
+	if (instance == nullptr)
+		luaL_error(L, "The joystick module is not loaded.");
+	return instance;
+}
+
+} // anonymous namespace
+
 static int checknumber(lua_State *L, int idx)
 {
 	return toindex(luaL_checkinteger(L, idx));
@@ -16,14 +29,14 @@ static int checknumber(lua_State *L, int idx)
 
 int w_getNumJoysticks(lua_State *L)
 {
-	lua_pushinteger(L, instance->getNumJoysticks());
+	lua_pushinteger(L, checkinstance(L)->getNumJoysticks());
 	return 1;
 }
 
 int w_getName(lua_State *L)
 {
 	int index = checknumber(L, 1);
-	const char *name = instance->getName(index);
+	const char *name = checkinstance(L)->getName(index);
 	if (name == nullptr)
 		lua_pushnil(L);
 	else
@@ -34,42 +47,42 @@ int w_getName(lua_State *L)
 int w_open(lua_State *L)
 {
 	int index = checknumber(L, 1);
-	luax_pushboolean(L, instance->open(index));
+	luax_pushboolean(L, checkinstance(L)->open(index));
 	return 1;
 }
 
 int w_isOpen(lua_State *L)
 {
 	int index = checknumber(L, 1);
-	luax_pushboolean(L, instance->isOpen(index));
+	luax_pushboolean(L, checkinstance(L)->isOpen(index));
 	return 1;
 }
 
 int w_getNumAxes(lua_State *L)
 {
 	int index = checknumber(L, 1);
-	lua_pushinteger(L, instance->getNumAxes(index));
+	lua_pushinteger(L, checkinstance(L)->getNumAxes(index));
 	return 1;
 }
 
 int w_getNumBalls(lua_State *L)
 {
 	int index = checknumber(L, 1);
-	lua_pushinteger(L, instance->getNumBalls(index));
+	lua_pushinteger(L, checkinstance(L)->getNumBalls(index));
 	return 1;
 }
 
 int w_getNumButtons(lua_State *L)
 {
 	int index = checknumber(L, 1);
-	lua_pushinteger(L, instance->getNumButtons(index));
+	lua_pushinteger(L, checkinstance(L)->getNumButtons(index));
 	return 1;
 }
 
 int w_getNumHats(lua_State *L)
 {
 	int index = checknumber(L, 1);
-	lua_pushinteger(L, instance->getNumHats(index));
+	lua_pushinteger(L, checkinstance(L)->getNumHats(index));
 	return 1;
 }
 
@@ -77,25 +90,25 @@ int w_getAxis(lua_State *L)
 {
 	int index = checknumber(L, 1);
 	int axis = checknumber(L, 2);
-	lua_pushnumber(L, instance->getAxis(index, axis));
+	lua_pushnumber(L, checkinstance(L)->getAxis(index, axis));
 	return 1;
 }
 
 int w_getAxes(lua_State *L)
 {
-	return instance->getAxes(L);
+	return checkinstance(L)->getAxes(L);
 }
 
 int w_getBall(lua_State *L)
 {
-	return instance->getBall(L);
+	return checkinstance(L)->getBall(L);
 }
 
 int w_isDown(lua_State *L)
 {
 	int index = checknumber(L, 1);
 	int button = checknumber(L, 2);
-	luax_pushboolean(L, instance->isDown(index, button));
+	luax_pushboolean(L, checkinstance(L)->isDown(index, button));
 	return 1;
 }
 
@@ -104,7 +117,7 @@ int w_getHat(lua_State *L)
 	int index = checknumber(L, 1);
 	int hat = checknumber(L, 2);
 	const char *name = "";
-	Joystick::getConstant(instance->getHat(index, hat), name);
+	Joystick::getConstant(checkinstance(L)->getHat(index, hat), name);
 	lua_pushstring(L, name);
 	return 1;
 }
@@ -112,7 +125,7 @@ int w_getHat(lua_State *L)
 int w_close(lua_State *L)
 {
 	int index = checknumber(L, 1);
-	instance->close(index);
+	checkinstance(L)->close(index);
 	return 0;
 }
 

@@ -9,11 +9,25 @@ namespace keyboard
 
 sdl::Keyboard *instance = nullptr;
 
+namespace
+{
+
+// Module functions stay reachable in a state whose module proxy was thrown away.
+sdl::Keyboard *checkinstance(lua_State *L)
+{
+	if (instance == nullptr)
+		luaL_error(L, "The keyboard module is not loaded.");
+	return instance;
+}
+
+} // anonymous namespace
+
 int w_isDown(lua_State *L)
 {
 	const char *name = luaL_checkstring(L, 1);
+	sdl::Keyboard *module = checkinstance(L);
 	Keyboard::Key key;
-	luax_pushboolean(L, Keyboard::getConstant(name, key) && instance->isDown(key));
+	luax_pushboolean(L, Keyboard::getConstant(name, key) && module->isDown(key));
 	return 1;
 }
 
@@ -23,19 +37,19 @@ int w_setKeyRepeat(lua_State *L)
 	// SDL's defaults where a number is missing.
 	if (lua_gettop(L) == 0)
 	{
-		instance->setKeyRepeat(0, 0);
+		checkinstance(L)->setKeyRepeat(0, 0);
 		return 0;
 	}
 	int delay = (int) luaL_optinteger(L, 1, -1);
 	int interval = (int) luaL_optinteger(L, 2, -1);
-	instance->setKeyRepeat(delay, interval);
+	checkinstance(L)->setKeyRepeat(delay, interval);
 	return 0;
 }
 
 int w_getKeyRepeat(lua_State *L)
 {
-	lua_pushinteger(L, instance->getKeyRepeatDelay());
-	lua_pushinteger(L, instance->getKeyRepeatInterval());
+	lua_pushinteger(L, checkinstance(L)->getKeyRepeatDelay());
+	lua_pushinteger(L, checkinstance(L)->getKeyRepeatInterval());
 	return 2;
 }
 

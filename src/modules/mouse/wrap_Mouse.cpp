@@ -9,15 +9,28 @@ namespace mouse
 
 sdl::Mouse *instance = nullptr;
 
+namespace
+{
+
+// Module functions stay reachable in a state whose module proxy was thrown away.
+sdl::Mouse *checkinstance(lua_State *L)
+{
+	if (instance == nullptr)
+		luaL_error(L, "The mouse module is not loaded.");
+	return instance;
+}
+
+} // anonymous namespace
+
 int w_getX(lua_State *L)
 {
-	lua_pushnumber(L, instance->getX());
+	lua_pushnumber(L, checkinstance(L)->getX());
 	return 1;
 }
 
 int w_getY(lua_State *L)
 {
-	lua_pushnumber(L, instance->getY());
+	lua_pushnumber(L, checkinstance(L)->getY());
 	return 1;
 }
 
@@ -25,34 +38,35 @@ int w_setPosition(lua_State *L)
 {
 	int x = (int) luaL_checkinteger(L, 1);
 	int y = (int) luaL_checkinteger(L, 2);
-	instance->setPosition(x, y);
+	checkinstance(L)->setPosition(x, y);
 	return 0;
 }
 
 int w_isDown(lua_State *L)
 {
 	const char *name = luaL_checkstring(L, 1);
+	sdl::Mouse *module = checkinstance(L);
 	Mouse::Button button;
-	luax_pushboolean(L, Mouse::getConstant(name, button) && instance->isDown(button));
+	luax_pushboolean(L, Mouse::getConstant(name, button) && module->isDown(button));
 	return 1;
 }
 
 int w_setVisible(lua_State *L)
 {
-	instance->setVisible(luax_toboolean(L, 1));
+	checkinstance(L)->setVisible(luax_toboolean(L, 1));
 	return 0;
 }
 
 int w_isVisible(lua_State *L)
 {
-	luax_pushboolean(L, instance->isVisible());
+	luax_pushboolean(L, checkinstance(L)->isVisible());
 	return 1;
 }
 
 int w_getPosition(lua_State *L)
 {
 	int x, y;
-	instance->getPosition(x, y);
+	checkinstance(L)->getPosition(x, y);
 	lua_pushinteger(L, x);
 	lua_pushinteger(L, y);
 	return 2;
@@ -60,13 +74,13 @@ int w_getPosition(lua_State *L)
 
 int w_setGrab(lua_State *L)
 {
-	instance->setGrab(luax_toboolean(L, 1));
+	checkinstance(L)->setGrab(luax_toboolean(L, 1));
 	return 0;
 }
 
 int w_isGrabbed(lua_State *L)
 {
-	luax_pushboolean(L, instance->isGrabbed());
+	luax_pushboolean(L, checkinstance(L)->isGrabbed());
 	return 1;
 }
 

@@ -108,6 +108,9 @@ int w_Shape_testPoint(lua_State *L)
 int w_Shape_testSegment(lua_State *L)
 {
 	Shape *t = luax_checkshape(L, 1);
+	// Checked here too, so that an error names the argument as the caller counts it.
+	for (int i = 2; i <= lua_gettop(L) && i <= 5; ++i)
+		luax_tofloat(L, i);
 	lua_remove(L, 1);
 	return t->testSegment(L);
 }

@@ -11,47 +11,47 @@ namespace timer
 namespace
 {
 
-sdl::Timer *timer()
+sdl::Timer *timer(lua_State *L)
 {
-	return sdl::instance;
+	return luax_checkmodule(L, sdl::instance, "timer");
 }
 
 } // anonymous namespace
 
 int w_step(lua_State *L)
 {
-	timer()->step();
+	timer(L)->step();
 	return 0;
 }
 
 int w_getDelta(lua_State *L)
 {
-	lua_pushnumber(L, timer()->getDelta());
+	lua_pushnumber(L, timer(L)->getDelta());
 	return 1;
 }
 
 int w_getFPS(lua_State *L)
 {
-	lua_pushnumber(L, timer()->getFPS());
+	lua_pushnumber(L, timer(L)->getFPS());
 	return 1;
 }
 
 int w_sleep(lua_State *L)
 {
 	lua_Integer ms = luaL_checkinteger(L, 1);
-	timer()->sleep(ms > INT_MAX ? INT_MAX : (ms < 0 ? 0 : (int) ms));
+	timer(L)->sleep(ms > INT_MAX ? INT_MAX : (ms < 0 ? 0 : (int) ms));
 	return 0;
 }
 
 int w_getTime(lua_State *L)
 {
-	lua_pushnumber(L, timer()->getTime());
+	lua_pushnumber(L, timer(L)->getTime());
 	return 1;
 }
 
 int w_getMicroTime(lua_State *L)
 {
-	lua_pushnumber(L, timer()->getMicroTime());
+	lua_pushnumber(L, timer(L)->getMicroTime());
 	return 1;
 }
 

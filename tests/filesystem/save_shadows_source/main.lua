@@ -4,6 +4,8 @@ function vemo.run()
 	local fs = vemo.filesystem
 	print("save", (fs.getSaveDirectory():gsub("^.*//", "~//")))
 	print("before", fs.read("data.txt"))
+	-- Names of the save directory itself: removing it would make every later write fail.
+	print("remove the save directory", fs.remove(""), fs.remove("/"), fs.remove("//"))
 	print("game module", require("game.enemy"))
 	print("write", fs.write("data.txt", "from the save"))
 	print("after", fs.read("data.txt"))

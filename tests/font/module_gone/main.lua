@@ -1,5 +1,7 @@
--- A state that throws its module proxies away: objects keep working while they hold the
--- font module, the functions then fail with a message, and the openers make new modules.
+-- A state that gives its module proxies' references back by hand (emptying vemo._modules
+-- is not enough: the state keeps a second hold of each): objects keep working while they
+-- hold the font module, the functions then fail with a message, and the openers make new
+-- modules.
 require("vemo.image")
 require("vemo.font")
 
@@ -13,10 +15,10 @@ function vemo.run()
 	local font, image = vemo.font, vemo.image
 	local r = font.newRasterizer(vemo._vera_ttf, 12)
 	local img = image.newImageData(2, 2)
-	vemo._modules.font = nil
-	vemo._modules.image = nil
-	collectgarbage()
-	collectgarbage()
+	for _, name in ipairs({"font", "image"}) do
+		local proxy = vemo._modules[name]
+		getmetatable(proxy).__gc(proxy)
+	end
 
 	-- The rasteriser holds the font module (its faces live in the module's library).
 	print("rasterizer alive", try(function() return font.newGlyphData(r, 65):getSize() end))

@@ -76,6 +76,11 @@ bool File::open(Mode mode)
 	if (mode == READ && (!running || !PHYSFS_exists(filename.c_str())))
 		throw Exception("Could not open file %s. Does not exist.", filename.c_str());
 
+	// Held until the file is open: another thread may be setting the write directory up.
+	std::unique_lock<std::recursive_mutex> writing;
+	if (mode == WRITE || mode == APPEND)
+		writing = lockWriteDirectory();
+
 	if ((mode == WRITE || mode == APPEND) && (!running || PHYSFS_getWriteDir() == nullptr))
 	{
 		if (!hack_setupWriteDirectory())

@@ -81,6 +81,14 @@ bool hack_setupWriteDirectory()
 	return fs != nullptr && fs->setupWriteDirectory();
 }
 
+std::unique_lock<std::recursive_mutex> lockWriteDirectory()
+{
+	Filesystem *fs = instance;
+	if (fs == nullptr)
+		return std::unique_lock<std::recursive_mutex>();
+	return fs->lockWrites();
+}
+
 Filesystem::Filesystem()
 	: initialised(false)
 	, workingDirectoryRead(false)
@@ -96,6 +104,11 @@ Filesystem::~Filesystem()
 		++generation;
 		PHYSFS_deinit();
 	}
+}
+
+std::unique_lock<std::recursive_mutex> Filesystem::lockWrites()
+{
+	return std::unique_lock<std::recursive_mutex>(mutex);
 }
 
 bool Filesystem::ready() const
@@ -231,6 +244,7 @@ bool Filesystem::isFile(const char *name)
 
 bool Filesystem::mkdir(const char *name)
 {
+	std::lock_guard<std::recursive_mutex> lock(mutex);
 	if (!ready())
 		return false;
 	if (PHYSFS_getWriteDir() == nullptr && !setupWriteDirectory())
@@ -240,7 +254,12 @@ bool Filesystem::mkdir(const char *name)
 
 bool Filesystem::remove(const char *name)
 {
+	std::lock_guard<std::recursive_mutex> lock(mutex);
 	if (!ready())
+		return false;
+	// A name of slashes only (or none) is the save directory itself: deleting it would
+	// leave a write directory that no longer exists, so every later write would fail.
+	if (name[strspn(name, "/")] == '\0')
 		return false;
 	if (PHYSFS_getWriteDir() == nullptr && !setupWriteDirectory())
 		return false;

@@ -60,6 +60,11 @@ public:
 	// An identity that could name a directory outside .vemo is refused.
 	static bool isSafeIdentity(const char *identity);
 
+	// While the save directory is being set up, the write directory is briefly the home
+	// directory: whoever checks for a write directory and then writes holds this lock
+	// across both, so that no write of another thread lands in the home directory.
+	std::unique_lock<std::recursive_mutex> lockWrites();
+
 private:
 	bool ready() const;
 
@@ -79,6 +84,9 @@ extern Filesystem *instance;
 
 // Used by files opened for writing before anything set the write directory up.
 bool hack_setupWriteDirectory();
+
+// The instance's lockWrites(); nothing is held when there is no instance.
+std::unique_lock<std::recursive_mutex> lockWriteDirectory();
 
 // Whether a handle opened in the given PhysicsFS session is still valid.
 unsigned currentGeneration();

@@ -51,8 +51,8 @@ TrueTypeRasterizer::TrueTypeRasterizer(FT_Library library, Data *data, int size,
 	: face(nullptr), data(data), owner(owner)
 {
 	// FreeType takes the size as unsigned and quietly clamps it, so a negative one
-	// would ask for glyphs tens of thousands of pixels high.
-	if (size < 1 || size > 0xFFFF)
+	// would ask for glyphs tens of thousands of pixels high. 0 it takes as 1.
+	if (size < 0 || size > 0xFFFF)
 		throw Exception("TrueTypeFont Loading error: invalid size %d\n", size);
 
 	data->retain();

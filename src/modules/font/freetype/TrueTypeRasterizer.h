@@ -21,7 +21,7 @@ class TrueTypeRasterizer : public Rasterizer
 public:
 	// owner, when given, is whatever keeps the library handle alive (the font
 	// module): it is retained too, since closing the library closes every face.
-	// Throws Exception for a size outside 1..65535 or bytes FreeType cannot open.
+	// Throws Exception for a size outside 0..65535 (FreeType takes 0 as 1) or bytes FreeType cannot open.
 	TrueTypeRasterizer(FT_Library library, Data *data, int size, Object *owner = nullptr);
 	virtual ~TrueTypeRasterizer();
 

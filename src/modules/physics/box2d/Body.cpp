@@ -214,7 +214,10 @@ void Body::setAngularDamping(float damping)
 
 void Body::setMass(float x, float y, float m, float i)
 {
-	setMassData(m, world->scaleDown(b2Vec2(x, y)), i);
+	b2Vec2 c = world->scaleDown(b2Vec2(x, y));
+	if (!(b2Abs(c.x) <= Shape::MAX_EXTENT && b2Abs(c.y) <= Shape::MAX_EXTENT))
+		throw Exception("Box2D error: centre of mass beyond 1e6 metres from its body");
+	setMassData(m, c, i);
 }
 
 void Body::setInertia(float i)

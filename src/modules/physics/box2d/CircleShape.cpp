@@ -17,6 +17,8 @@ CircleShape::CircleShape(Body *body, float x, float y, float r) : Shape(body)
 	// An inverted box around the circle would go into the broad-phase tree.
 	if (radius < 0.0f)
 		throw Exception("Box2D error: circle radius must not be negative");
+	if (!(radius + b2Max(b2Abs(localCenter.x), b2Abs(localCenter.y)) <= MAX_EXTENT))
+		throw Exception("Box2D error: shape reaches beyond 1e6 metres from its body");
 
 	b2CircleShape circle;
 	circle.m_p = localCenter;

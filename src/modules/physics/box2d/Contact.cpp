@@ -1,7 +1,5 @@
 #include "Contact.h"
 
-#include "Shape.h"
-
 namespace vemo
 {
 namespace physics
@@ -9,45 +7,37 @@ namespace physics
 namespace box2d
 {
 
-Contact::Contact(World *world, b2Contact *contact, const b2WorldManifold &wm, int point)
-	: world(world), retained(false)
+void ContactPoint::set(b2Contact *contact, const b2WorldManifold &wm, int i)
 {
 	b2Fixture *a = contact->GetFixtureA();
 	b2Fixture *b = contact->GetFixtureB();
 	data1 = (ShapeData *) a->GetUserData().pointer;
 	data2 = (ShapeData *) b->GetUserData().pointer;
-	data1->retain();
-	data2->retain();
-
-	position = wm.points[point];
+	position = wm.points[i];
 	normal = wm.normal;
-	separation = wm.separations[point];
+	separation = wm.separations[i];
 	velocity = b->GetBody()->GetLinearVelocityFromWorldPoint(position) -
 		a->GetBody()->GetLinearVelocityFromWorldPoint(position);
 	friction = contact->GetFriction();
 	restitution = contact->GetRestitution();
 }
 
-Contact::~Contact()
+Contact::Contact(World *world, const ContactPoint &point) : point(point), world(world)
 {
-	data1->release();
-	data2->release();
-	if (retained)
-		world->release();
+	// The shapes' values are the delivery's business, not the snapshot's.
+	this->point.data1 = nullptr;
+	this->point.data2 = nullptr;
+	world->retain();
 }
 
-void Contact::escape()
+Contact::~Contact()
 {
-	if (!retained)
-	{
-		world->retain();
-		retained = true;
-	}
+	world->release();
 }
 
 float Contact::getSeparation() const
 {
-	return world->scaleUp(separation);
+	return world->scaleUp(point.separation);
 }
 
 int Contact::pushScaled(lua_State *L, const b2Vec2 &v) const
@@ -60,17 +50,17 @@ int Contact::pushScaled(lua_State *L, const b2Vec2 &v) const
 
 int Contact::getPosition(lua_State *L) const
 {
-	return pushScaled(L, position);
+	return pushScaled(L, point.position);
 }
 
 int Contact::getVelocity(lua_State *L) const
 {
-	return pushScaled(L, velocity);
+	return pushScaled(L, point.velocity);
 }
 
 int Contact::getNormal(lua_State *L) const
 {
-	return pushScaled(L, normal);
+	return pushScaled(L, point.normal);
 }
 
 } // box2d

@@ -1,6 +1,7 @@
 #ifndef VEMO_PHYSICS_BOX2D_CONTACT_H
 #define VEMO_PHYSICS_BOX2D_CONTACT_H
 
+#include "ContactPoint.h"
 #include "World.h"
 
 #include "core/Object.h"
@@ -18,31 +19,20 @@ namespace physics
 namespace box2d
 {
 
-class ShapeData;
-
-// One contact point as the engine reported it: a snapshot that never changes. While a
-// world's list holds it, it holds no reference on the world (the world owns the list);
-// once handed to Lua it retains the world, whose meter its getters use.
+// A contact point handed to Lua: a snapshot that never changes, owned by its proxy.
+// It retains its world, whose meter its getters use at the time of the call.
 class Contact : public Object
 {
 public:
-	// Point `point` of the world manifold wm of contact.
-	Contact(World *world, b2Contact *contact, const b2WorldManifold &wm, int point);
+	Contact(World *world, const ContactPoint &point);
 	virtual ~Contact();
 
-	// Called before the contact leaves its list for Lua.
-	void escape();
-
-	float getFriction() const { return friction; }
-	float getRestitution() const { return restitution; }
+	float getFriction() const { return point.friction; }
+	float getRestitution() const { return point.restitution; }
 	float getSeparation() const;
 	int getPosition(lua_State *L) const;
 	int getVelocity(lua_State *L) const;
 	int getNormal(lua_State *L) const;
-
-	// The values attached to the two shapes.
-	const ShapeData *getData1() const { return data1; }
-	const ShapeData *getData2() const { return data2; }
 
 private:
 	Contact(const Contact &) = delete;
@@ -50,16 +40,8 @@ private:
 
 	int pushScaled(lua_State *L, const b2Vec2 &v) const;
 
+	ContactPoint point;
 	World *world;
-	bool retained;
-	ShapeData *data1;
-	ShapeData *data2;
-	b2Vec2 position;
-	b2Vec2 velocity;
-	b2Vec2 normal;
-	float separation;
-	float friction;
-	float restitution;
 };
 
 } // box2d

@@ -29,6 +29,12 @@ void PolygonShape::setPolygon(b2PolygonShape &p, const b2Vec2 *v, int count)
 	if (count < 3 || count > b2_maxPolygonVertices)
 		throw Exception("Box2D error: 3 <= count && count <= b2_maxPolygonVertices");
 
+	for (int i = 0; i < count; ++i)
+	{
+		if (!(b2Abs(v[i].x) <= MAX_EXTENT && b2Abs(v[i].y) <= MAX_EXTENT))
+			throw Exception("Box2D error: shape reaches beyond 1e6 metres from its body");
+	}
+
 	// Box2D welds corners closer than this into one.
 	const float weld = 0.5f * b2_linearSlop;
 	for (int i = 0; i < count; ++i)
@@ -80,6 +86,14 @@ void PolygonShape::setPolygon(b2PolygonShape &p, const b2Vec2 *v, int count)
 		c += triangleArea * inv3 * (p2 + p3);
 	}
 	p.m_centroid = (1.0f / sum) * c + v[0];
+
+	// Too thin: an edge closer to the centroid than the engine's slop leaves its
+	// distance and time-of-impact code nothing to work with.
+	for (int i = 0; i < count; ++i)
+	{
+		if (!(b2Dot(p.m_normals[i], v[i] - p.m_centroid) >= b2_linearSlop))
+			throw Exception("Box2D error: polygon is too thin");
+	}
 }
 
 int PolygonShape::getPoints(lua_State *L) const

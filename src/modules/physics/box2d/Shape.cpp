@@ -46,7 +46,8 @@ Shape::~Shape()
 		// Box2D recomputed the mass from the (zero) fixture densities.
 		body->restoreMassData();
 	}
-	data->release();
+	// Contact points buffered with this value may still be waiting for delivery.
+	body->getWorld()->keep(data);
 	data = nullptr;
 	body->release();
 }
@@ -135,7 +136,14 @@ void Shape::setFilterData(const int *v)
 	f.categoryBits = (uint16) (v[0] & 0xFFFF);
 	f.maskBits = (uint16) (v[1] & 0xFFFF);
 	f.groupIndex = (int16) (uint16) (v[2] & 0xFFFF);
+	refilter(f);
+}
+
+void Shape::refilter(const b2Filter &f)
+{
 	fixture->SetFilterData(f);
+	// A sleeping body would hang on where its contacts just ended.
+	body->getB2Body()->SetAwake(true);
 }
 
 int Shape::getGroupIndex() const
@@ -147,7 +155,7 @@ void Shape::setGroupIndex(int index)
 {
 	b2Filter f = fixture->GetFilterData();
 	f.groupIndex = (int16) (uint16) (index & 0xFFFF);
-	fixture->SetFilterData(f);
+	refilter(f);
 }
 
 int Shape::getCategory(lua_State *L) const
@@ -165,7 +173,7 @@ int Shape::setCategory(lua_State *L)
 	unsigned short bits = getBits(L);
 	b2Filter f = fixture->GetFilterData();
 	f.categoryBits = bits;
-	fixture->SetFilterData(f);
+	refilter(f);
 	return 0;
 }
 
@@ -174,7 +182,7 @@ int Shape::setMask(lua_State *L)
 	unsigned short bits = getBits(L);
 	b2Filter f = fixture->GetFilterData();
 	f.maskBits = (unsigned short) ~bits;
-	fixture->SetFilterData(f);
+	refilter(f);
 	return 0;
 }
 

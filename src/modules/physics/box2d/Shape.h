@@ -49,6 +49,11 @@ public:
 class Shape : public physics::Shape
 {
 public:
+	// How far from its body's origin (in metres) any part of a shape may reach. Far
+	// beyond it single floats leave Box2D's distance code with nothing but rounding,
+	// and its asserts end the process.
+	static constexpr float MAX_EXTENT = 1.0e6f;
+
 	explicit Shape(Body *body);
 	virtual ~Shape();
 
@@ -90,6 +95,8 @@ public:
 protected:
 	// Makes the fixture from geometry in metres (friction 0.5, restitution 0.1).
 	void create(const b2Shape &geometry);
+	// Sets the filter; contacts follow it from the next step on.
+	void refilter(const b2Filter &f);
 
 	Body *body;
 	b2Fixture *fixture;

@@ -7,6 +7,8 @@
 #include "core/runtime.h"
 #include "physics/wrap_Physics.h"
 
+#include <new>
+
 namespace vemo
 {
 namespace physics
@@ -42,28 +44,26 @@ void evaluate(b2Contact *c, b2Manifold &m)
 
 World::ContactCallback::~ContactCallback()
 {
-	clear();
 	delete ref;
 }
 
-void World::ContactCallback::add(World *world, b2Contact *contact, const b2WorldManifold &wm, int point)
+void World::ContactCallback::add(World *, b2Contact *contact, const b2WorldManifold &wm, int point)
 {
-	if (ref != nullptr)
-		contacts.push_back(new Contact(world, contact, wm, point));
+	if (ref == nullptr)
+		return;
+	contacts.emplace_back();
+	contacts.back().set(contact, wm, point);
 }
 
 void World::ContactCallback::clear()
 {
-	// Releasing a contact runs no Lua code and cannot end the world (the world proxy,
-	// or the escaped contact itself, holds it), so the list is released in place and
-	// keeps its capacity for the next step.
-	for (size_t i = 0; i < contacts.size(); ++i)
-		contacts[i]->release();
+	// Plain values: the capacity stays for the next step.
 	contacts.clear();
 }
 
 World::World(const b2AABB &worldBox, const b2Vec2 &gravity, bool sleep, int meter)
-	: world(nullptr), meter(meter), ground(nullptr), invDt(0.0f), delivering(false), sensors(0), tracking(false)
+	: world(nullptr), meter(meter), ground(nullptr), invDt(0.0f), delivering(false), sensors(0), current(nullptr),
+	  delivered(0), tracking(false)
 {
 	if (meter < 1)
 		throw Exception("The meter must be at least 1.");
@@ -89,6 +89,28 @@ World::~World()
 	removeCallback.clear();
 	persistCallback.clear();
 	addCallback.clear();
+	releaseKept();
+}
+
+bool World::listsEmpty() const
+{
+	return addCallback.contacts.empty() && persistCallback.contacts.empty() && removeCallback.contacts.empty() &&
+		resultCallback.contacts.empty();
+}
+
+void World::keep(ShapeData *data)
+{
+	if (listsEmpty())
+		data->release();
+	else
+		kept.push_back(data);
+}
+
+void World::releaseKept()
+{
+	for (ShapeData *d : kept)
+		d->release();
+	kept.clear();
 }
 
 void World::scaleDown(float &x, float &y) const
@@ -142,40 +164,65 @@ bool World::update(lua_State *L, float dt)
 			checkBounds(b);
 	}
 
-	delivering = true;
-	bool ok = deliver(L, addCallback) && deliver(L, persistCallback) && deliver(L, removeCallback) &&
-		deliver(L, resultCallback);
-	delivering = false;
+	bool ok = deliver(L);
+	if (listsEmpty())
+		releaseKept();
 	return ok;
 }
 
-bool World::deliver(lua_State *L, ContactCallback &cb)
+bool World::deliver(lua_State *L)
 {
-	// Indices only: a callback may append to the list (remove events of a shape it
-	// destroys), or clear it by clearing the callback.
-	size_t i = 0;
-	while (cb.ref != nullptr && i < cb.contacts.size())
+	if (listsEmpty())
+		return true;
+
+	delivering = true;
+	current = nullptr;
+	delivered = 0;
+	lua_pushcfunction(L, deliverAll);
+	lua_pushlightuserdata(L, this);
+	int status = lua_pcall(L, 1, 0, 0);
+	delivering = false;
+	if (status == 0)
+		return true;
+
+	// What went out is not delivered again; the rest of that list, and the lists
+	// after it, wait for the next update.
+	if (current != nullptr)
 	{
-		Contact *c = cb.contacts[i++];
-		cb.ref->push(L);
-		c->getData1()->push(L);
-		c->getData2()->push(L);
-		c->retain();
-		c->escape();
-		luax_newtype(L, "Contact", PHYSICS_CONTACT_T, c, true);
-		if (lua_pcall(L, 3, 0, 0) != 0)
-		{
-			// What was delivered goes; the rest waits for the next update.
-			size_t n = i < cb.contacts.size() ? i : cb.contacts.size();
-			std::vector<Contact *> done(cb.contacts.begin(), cb.contacts.begin() + n);
-			cb.contacts.erase(cb.contacts.begin(), cb.contacts.begin() + n);
-			for (Contact *d : done)
-				d->release();
-			return false;
-		}
+		size_t n = delivered < current->contacts.size() ? delivered : current->contacts.size();
+		current->contacts.erase(current->contacts.begin(), current->contacts.begin() + n);
 	}
-	cb.clear();
-	return true;
+	current = nullptr;
+	return false;
+}
+
+int World::deliverAll(lua_State *L)
+{
+	World *w = (World *) lua_touserdata(L, 1);
+	lua_settop(L, 0);
+	ContactCallback *lists[4] = {&w->addCallback, &w->persistCallback, &w->removeCallback, &w->resultCallback};
+	for (ContactCallback *cb : lists)
+	{
+		w->current = cb;
+		w->delivered = 0;
+		// By index, read afresh each time: a callback may append to the list (the
+		// remove events of a shape it destroys) or clear it by clearing its callback.
+		while (cb->ref != nullptr && w->delivered < cb->contacts.size())
+		{
+			ContactPoint p = cb->contacts[w->delivered++];
+			cb->ref->push(L);
+			p.data1->push(L);
+			p.data2->push(L);
+			Contact *c = new (std::nothrow) Contact(w, p);
+			if (c == nullptr)
+				return luaL_error(L, "Out of memory.");
+			luax_newtype(L, "Contact", PHYSICS_CONTACT_T, c, true);
+			lua_call(L, 3, 0);
+		}
+		cb->clear();
+	}
+	w->current = nullptr;
+	return 0;
 }
 
 bool World::checkBounds(b2Body *b)
@@ -257,7 +304,7 @@ void World::BeginContact(b2Contact *c)
 		return;
 	b2Manifold m;
 	evaluate(c, m);
-	b2Manifold &last = manifolds[c];
+	b2Manifold &last = manifolds.get(c);
 	last.pointCount = 0;
 	reportManifold(c, last, m);
 	last = m;
@@ -269,42 +316,34 @@ void World::PreSolve(b2Contact *c, const b2Manifold *)
 		return;
 	// Compared with what was reported last, not with Box2D's previous manifold, so
 	// that a contact that was a sensor a moment ago has its points matched too.
-	auto it = manifolds.find(c);
-	if (it == manifolds.end())
-	{
-		b2Manifold none;
-		none.pointCount = 0;
-		it = manifolds.emplace(c, none).first;
-	}
-	reportManifold(c, it->second, *c->GetManifold());
-	it->second = *c->GetManifold();
+	b2Manifold &last = manifolds.get(c);
+	reportManifold(c, last, *c->GetManifold());
+	last = *c->GetManifold();
 }
 
 void World::EndContact(b2Contact *c)
 {
 	if (!tracking)
 		return;
-	auto it = manifolds.find(c);
-	if (it == manifolds.end())
+	b2Manifold *last = manifolds.find(c);
+	if (last == nullptr)
 		return;
-	reportRemoved(c, it->second);
-	manifolds.erase(it);
+	reportRemoved(c, *last);
+	manifolds.erase(c);
 }
 
 void World::updateSensors()
 {
 	if (!tracking || sensors <= 0)
 		return;
-	for (auto &entry : manifolds)
-	{
-		b2Contact *c = entry.first;
+	manifolds.forEach([this](b2Contact *c, b2Manifold &last) {
 		if (!isSensorContact(c))
-			continue;
+			return;
 		b2Manifold m;
 		evaluate(c, m);
-		reportManifold(c, entry.second, m);
-		entry.second = m;
-	}
+		reportManifold(c, last, m);
+		last = m;
+	});
 }
 
 bool World::wantsTracking() const
@@ -325,7 +364,7 @@ void World::startTracking()
 			evaluate(c, m);
 		else
 			m = *c->GetManifold();
-		manifolds[c] = m;
+		manifolds.get(c) = m;
 	}
 }
 
@@ -353,6 +392,8 @@ int World::setCallbacks(lua_State *L)
 		if (r == nullptr)
 			cb->clear();
 	}
+	if (!delivering && listsEmpty())
+		releaseKept();
 
 	bool want = wantsTracking();
 	if (want && !tracking)

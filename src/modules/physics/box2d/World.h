@@ -26,12 +26,14 @@
 // during b2World::Step and handed to the game's callbacks after it, so any binding may
 // create or destroy engine objects. isLocked() is there for code that wants to be sure.
 
+#include "ContactPoint.h"
+#include "ManifoldTable.h"
+
 #include "core/Object.h"
 #include "core/Reference.h"
 
 #include <box2d/box2d.h>
 
-#include <unordered_map>
 #include <vector>
 
 extern "C" {
@@ -45,7 +47,6 @@ namespace physics
 namespace box2d
 {
 
-class Contact;
 class ShapeData;
 
 class World : public Object, public b2ContactListener
@@ -55,13 +56,13 @@ public:
 	struct ContactCallback
 	{
 		Reference *ref = nullptr;
-		std::vector<Contact *> contacts;
+		std::vector<ContactPoint> contacts;
 
 		ContactCallback() {}
 		~ContactCallback();
 		// Buffers one contact point when the list has a callback.
 		void add(World *world, b2Contact *contact, const b2WorldManifold &wm, int point);
-		// Deletes every buffered contact.
+		// Drops every buffered contact point.
 		void clear();
 
 	private:
@@ -122,6 +123,9 @@ public:
 	// Shapes tell the world how many sensor fixtures it has (sensor contacts need a
 	// pass of their own before every step).
 	void countSensor(int delta) { sensors += delta; }
+	// Takes over a destroyed shape's value: contact points buffered with it may still
+	// be waiting for delivery. Released once every list is empty.
+	void keep(ShapeData *data);
 
 private:
 	World(const World &) = delete;
@@ -134,8 +138,12 @@ private:
 	void startTracking();
 	void stopTracking();
 	bool wantsTracking() const;
-	// Delivers one list; false when a callback raised (error value on L's top).
-	bool deliver(lua_State *L, ContactCallback &cb);
+	// Delivers every list, inside one protected call; state in the members below, as
+	// nothing with a destructor may live in a frame that Lua's errors unwind.
+	static int deliverAll(lua_State *L);
+	bool deliver(lua_State *L);
+	bool listsEmpty() const;
+	void releaseKept();
 
 	b2World *world;
 	ContactCallback addCallback;
@@ -149,10 +157,14 @@ private:
 	float invDt;
 	bool delivering;
 	int sensors;
+	// The list being delivered and how many of its points have gone out.
+	ContactCallback *current;
+	size_t delivered;
 	// The last manifold reported for every touching contact, while any contact
 	// callback is set: Box2D's EndContact no longer has the points that ended.
 	bool tracking;
-	std::unordered_map<b2Contact *, b2Manifold> manifolds;
+	ManifoldTable manifolds;
+	std::vector<ShapeData *> kept;
 };
 
 } // box2d

@@ -1,0 +1,276 @@
+// N circles falling into a walled box, 600 steps of 1/60 s, every body's position read
+// each frame: once through vemo.physics from Lua, once on Box2D directly, with and
+// without a contact callback. Prints the times, their ratios and whether both ran the
+// same simulation.
+//
+//   physics_bench [N] [repetitions]
+#include "boot/openers.h"
+
+#include <box2d/box2d.h>
+
+extern "C" {
+#include <lauxlib.h>
+#include <lua.h>
+#include <lualib.h>
+}
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace
+{
+
+const int STEPS = 600;
+const float METER = 30.0f;
+const float RADIUS = 5.0f;  // pixels
+const float SPACING = 12.0f; // pixels between circle centres
+const float WALL = 20.0f;    // wall thickness in pixels
+
+double now()
+{
+	using namespace std::chrono;
+	return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+int columns(int n)
+{
+	return (int) std::ceil(std::sqrt((double) n));
+}
+
+// The box: inner width and height in pixels.
+float inner(int n)
+{
+	return columns(n) * SPACING * 2.0f;
+}
+
+// --- through Lua ---------------------------------------------------------------------
+
+const char *SCRIPT = R"lua(
+local n, callbacks, steps, radius, spacing, wall, inner = ...
+require("vemo.physics")
+local P = vemo.physics
+local w = P.newWorld(-10000, -10000, 10000, 10000, 0, 300)
+local walls = {}
+local function wallAt(x, y, ww, hh)
+	local b = P.newBody(w, x, y)
+	walls[#walls + 1] = {b, P.newRectangleShape(b, ww, hh)}
+end
+wallAt(inner / 2, inner + wall / 2, inner + 2 * wall, wall)
+wallAt(-wall / 2, inner / 2, wall, inner)
+wallAt(inner + wall / 2, inner / 2, wall, inner)
+local cols = math.ceil(math.sqrt(n))
+local bodies, shapes = {}, {}
+for i = 0, n - 1 do
+	local b = P.newBody(w, spacing + (i % cols) * spacing * 2 + (math.floor(i / cols) % 2) * 3,
+		spacing + math.floor(i / cols) * spacing)
+	shapes[i + 1] = P.newCircleShape(b, radius)
+	b:setMassFromShapes()
+	bodies[i + 1] = b
+end
+local events = 0
+if callbacks then
+	local function count() events = events + 1 end
+	w:setCallbacks(count, count, count)
+end
+local sum = 0
+local t0 = bench_clock()
+for s = 1, steps do
+	w:update(1 / 60)
+	for i = 1, n do
+		local x, y = bodies[i]:getPosition()
+		sum = sum + x + y
+	end
+end
+local t = bench_clock() - t0
+local final = {}
+for i = 1, n do
+	local x, y = bodies[i]:getPosition()
+	final[2 * i - 1], final[2 * i] = x, y
+end
+return t, final, events, collectgarbage("count")
+)lua";
+
+int bench_clock(lua_State *L)
+{
+	lua_pushnumber(L, now());
+	return 1;
+}
+
+double runLua(int n, bool callbacks, std::vector<double> &final, long &events)
+{
+	lua_State *L = luaL_newstate();
+	luaL_openlibs(L);
+	lua_getglobal(L, "package");
+	lua_getfield(L, -1, "preload");
+	lua_pushcfunction(L, luaopen_vemo_physics);
+	lua_setfield(L, -2, "vemo.physics");
+	lua_pop(L, 2);
+	lua_pushcfunction(L, bench_clock);
+	lua_setglobal(L, "bench_clock");
+
+	if (luaL_loadstring(L, SCRIPT) != 0)
+	{
+		fprintf(stderr, "%s\n", lua_tostring(L, -1));
+		exit(1);
+	}
+	lua_pushinteger(L, n);
+	lua_pushboolean(L, callbacks);
+	lua_pushinteger(L, STEPS);
+	lua_pushnumber(L, RADIUS);
+	lua_pushnumber(L, SPACING);
+	lua_pushnumber(L, WALL);
+	lua_pushnumber(L, inner(n));
+	if (lua_pcall(L, 7, 4, 0) != 0)
+	{
+		fprintf(stderr, "%s\n", lua_tostring(L, -1));
+		exit(1);
+	}
+	double t = lua_tonumber(L, -4);
+	final.assign(2 * n, 0.0);
+	for (int i = 0; i < 2 * n; ++i)
+	{
+		lua_rawgeti(L, -3, i + 1);
+		final[i] = lua_tonumber(L, -1);
+		lua_pop(L, 1);
+	}
+	events = (long) lua_tonumber(L, -2);
+	lua_close(L);
+	return t;
+}
+
+// --- on Box2D directly -----------------------------------------------------------------
+
+// Counts contact points begun, continuing and ended, as a game's callback would see them.
+class Listener : public b2ContactListener
+{
+public:
+	long events = 0;
+
+	void PreSolve(b2Contact *contact, const b2Manifold *oldManifold) override
+	{
+		b2PointState s1[b2_maxManifoldPoints], s2[b2_maxManifoldPoints];
+		b2GetPointStates(s1, s2, oldManifold, contact->GetManifold());
+		for (int i = 0; i < contact->GetManifold()->pointCount; ++i)
+			events += s2[i] != b2_nullState;
+		for (int i = 0; i < oldManifold->pointCount; ++i)
+			events += s1[i] == b2_removeState;
+	}
+
+	void EndContact(b2Contact *contact) override
+	{
+		events += contact->GetManifold()->pointCount;
+	}
+};
+
+double runBox2D(int n, bool callbacks, std::vector<double> &final, long &events)
+{
+	b2World world(b2Vec2(0.0f, 300.0f / METER));
+	Listener listener;
+	if (callbacks)
+		world.SetContactListener(&listener);
+
+	// As vemo's world does: a shapeless static body first.
+	b2BodyDef groundDef;
+	world.CreateBody(&groundDef);
+
+	// Walls: the corners computed in pixels, then converted, as vemo does.
+	auto wall = [&](float x, float y, float w, float h) {
+		b2BodyDef def;
+		def.position.Set(x / METER, y / METER);
+		b2Body *b = world.CreateBody(&def);
+		b2PolygonShape box;
+		box.SetAsBox(w / 2.0f, h / 2.0f, b2Vec2(0.0f, 0.0f), 0.0f);
+		for (int i = 0; i < box.m_count; ++i)
+			box.m_vertices[i] = b2Vec2(box.m_vertices[i].x / METER, box.m_vertices[i].y / METER);
+		b2FixtureDef fd;
+		fd.shape = &box;
+		fd.friction = 0.5f;
+		fd.restitution = 0.1f;
+		b->CreateFixture(&fd);
+	};
+	float in = inner(n);
+	wall(in / 2, in + WALL / 2, in + 2 * WALL, WALL);
+	wall(-WALL / 2, in / 2, WALL, in);
+	wall(in + WALL / 2, in / 2, WALL, in);
+
+	int cols = columns(n);
+	std::vector<b2Body *> bodies;
+	for (int i = 0; i < n; ++i)
+	{
+		b2BodyDef def;
+		def.type = b2_dynamicBody;
+		float x = SPACING + (i % cols) * SPACING * 2 + ((i / cols) % 2) * 3;
+		float y = SPACING + (i / cols) * SPACING;
+		def.position.Set(x / METER, y / METER);
+		b2Body *b = world.CreateBody(&def);
+		b2CircleShape circle;
+		circle.m_radius = RADIUS / METER;
+		b2FixtureDef fd;
+		fd.shape = &circle;
+		fd.friction = 0.5f;
+		fd.restitution = 0.1f;
+		fd.density = 1.0f;
+		b->CreateFixture(&fd);
+		bodies.push_back(b);
+	}
+
+	volatile double sum = 0;
+	double t0 = now();
+	for (int s = 0; s < STEPS; ++s)
+	{
+		world.Step(1.0f / 60.0f, 10, 10);
+		for (b2Body *b : bodies)
+		{
+			const b2Vec2 &p = b->GetPosition();
+			sum = sum + METER * p.x + METER * p.y;
+		}
+	}
+	double t = now() - t0;
+	final.assign(2 * n, 0.0);
+	for (int i = 0; i < n; ++i)
+	{
+		final[2 * i] = METER * bodies[i]->GetPosition().x;
+		final[2 * i + 1] = METER * bodies[i]->GetPosition().y;
+	}
+	events = listener.events;
+	return t;
+}
+
+} // anonymous namespace
+
+int main(int argc, char **argv)
+{
+	int n = argc > 1 ? atoi(argv[1]) : 500;
+	int reps = argc > 2 ? atoi(argv[2]) : 3;
+	if (argc > 3)
+	{
+		// One side alone, for a profiler: "vemo" or "box2d", with callbacks.
+		std::vector<double> f;
+		long e = 0;
+		double t = argv[3][0] == 'v' ? runLua(n, true, f, e) : runBox2D(n, true, f, e);
+		printf("%s %.3f s\n", argv[3], t);
+		return 0;
+	}
+	printf("%d circles, %d steps, best of %d\n", n, STEPS, reps);
+	for (bool callbacks : {false, true})
+	{
+		double lua = 1e9, box2d = 1e9;
+		std::vector<double> a, b;
+		long ea = 0, eb = 0;
+		for (int r = 0; r < reps; ++r)
+		{
+			lua = std::min(lua, runLua(n, callbacks, a, ea));
+			box2d = std::min(box2d, runBox2D(n, callbacks, b, eb));
+		}
+		double diff = 0;
+		for (size_t i = 0; i < a.size(); ++i)
+			diff = std::max(diff, std::fabs(a[i] - b[i]));
+		printf("%-18s vemo %.3f s  Box2D %.3f s  ratio %.3f  max position difference %g px  events %ld / %ld\n",
+			callbacks ? "with callbacks" : "without callbacks", lua, box2d, lua / box2d, diff, ea, eb);
+	}
+	return 0;
+}

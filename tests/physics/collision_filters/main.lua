@@ -1,0 +1,68 @@
+require("vemo.physics")
+local P = vemo.physics
+
+-- Numbers to three decimals (no negative zero), everything else as tostring.
+local function fmt(...)
+	local t = {}
+	for i = 1, select("#", ...) do
+		local v = select(i, ...)
+		if type(v) == "number" then
+			v = (string.format("%.3f", v):gsub("^%-(0%.0*)$", "%1"))
+		end
+		t[#t + 1] = tostring(v)
+	end
+	return table.concat(t, " ")
+end
+
+-- "ok" or the error message.
+local function try(f, ...)
+	local ok, err = pcall(f, ...)
+	return ok and "ok" or tostring(err)
+end
+
+-- A ball dropped on a ground; reports whether it came to rest on it.
+local function drop(setup)
+	local w = P.newWorld(-1000, -1000, 1000, 1000, 0, 300)
+	local ground = P.newBody(w, 0, 100)
+	local gs = P.newRectangleShape(ground, 400, 20)
+	local ball = P.newBody(w, 0, 50)
+	local bs = P.newCircleShape(ball, 10)
+	ball:setMassFromShapes()
+	local counts = {add = 0, persist = 0, remove = 0}
+	w:setCallbacks(function() counts.add = counts.add + 1 end, function() counts.persist = counts.persist + 1 end,
+		function() counts.remove = counts.remove + 1 end)
+	setup(gs, bs)
+	for i = 1, 60 do w:update(1 / 60) end
+	local rests = math.abs(ball:getY() - 80) < 1
+	return (rests and "rests" or "falls through"), counts, w, ball, gs, bs
+end
+
+function vemo.run()
+	local cases = {
+		{"default", function() end},
+		{"ball masks the ground's category", function(g, b) g:setCategory(2) b:setMask(2) end},
+		{"ground masks the ball's category", function(g, b) b:setCategory(3) g:setMask(3) end},
+		{"other category masked", function(g, b) g:setCategory(2) b:setMask(3) end},
+		{"same negative group", function(g, b) g:setGroupIndex(-4) b:setGroupIndex(-4) end},
+		{"same positive group despite masks", function(g, b) g:setGroupIndex(4) b:setGroupIndex(4) g:setCategory(2) b:setMask(2) end},
+		{"different negative groups", function(g, b) g:setGroupIndex(-4) b:setGroupIndex(-5) end},
+		{"ground in no category", function(g) g:setCategory() end},
+		{"raw filter data", function(g, b) g:setFilterData(2, 65535, 0) b:setFilterData(1, 65533, 0) end},
+	}
+	for _, case in ipairs(cases) do
+		print(case[1], (drop(case[2])))
+	end
+
+	-- A sensor lets the ball through and still reports it.
+	local result, counts = drop(function(g) g:setSensor(true) end)
+	print("sensor ground", result, "add", counts.add > 0, "persist", counts.persist > 0, "remove", counts.remove > 0,
+		"balanced", counts.add == counts.remove)
+
+	-- Refiltering a resting ball drops it through, even from sleep; its contacts end.
+	local result2, counts2, w, ball, gs, bs = drop(function() end)
+	local removes = counts2.remove
+	ball:putToSleep()
+	bs:setMask(1)
+	for i = 1, 30 do w:update(1 / 60) end
+	print("refiltered", result2, "then falls", ball:getY() > 100, "contacts ended", counts2.remove > removes)
+end
