@@ -77,8 +77,9 @@ private:
 //   thread's mutex, to wake the wait.
 // - the garbage-collection lock, held whenever a thread object or a message value may be
 //   destroyed; the registry lock of the module is taken under it and is a leaf.
-// - the mailbox mutex (one per thread object) guards the mailbox alone: values that a
-//   send or clear displaces are released after it is dropped, never under it.
+// - the mailbox mutex (one per thread object) guards the mailbox and the run counts and
+//   nothing else: values that a send or clear displaces are released after it is
+//   dropped, never under it.
 class Thread : public Object
 {
 public:
