@@ -48,9 +48,17 @@ int main(int argc, char **argv)
 	lua_setfield(L, -2, "_exe");
 	lua_pop(L, 1);
 
+	// The boot script guards its own phases, but a game can still break those guards (by
+	// replacing the globals the script calls after the game has run). An error that gets out
+	// must not end the process through Lua's panic, which would skip closing the state.
 	const char *boot = (const char *) vemo::embedded::boot_lua;
-	if (luaL_loadbuffer(L, boot, vemo::embedded::boot_lua_size, "boot.lua") == 0)
-		lua_call(L, 0, 0);
+	if (luaL_loadbuffer(L, boot, vemo::embedded::boot_lua_size, "boot.lua") == 0 &&
+		lua_pcall(L, 0, 0, 0) != 0)
+	{
+		const char *msg = lua_tostring(L, -1);
+		fprintf(stderr, "Error: %s\n", msg != nullptr ? msg : "(error object is not a string)");
+		lua_pop(L, 1);
+	}
 
 	lua_close(L);
 	return 0;

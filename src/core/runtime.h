@@ -140,6 +140,11 @@ void luax_catchexcept(lua_State *L, const F &f)
 		luax_error(L, msg);
 }
 
+// The garbage-collection mutex, shared by every Lua state (an SDL_mutex).
+extern void *_gcmutex;
+void luax_gclock();
+void luax_gcunlock();
+
 // The lock that guards the creation and destruction of module instances.
 std::recursive_mutex &luax_modulemutex();
 
@@ -152,6 +157,10 @@ bool luax_moduleinstance(lua_State *L, T *&instance, const Create &create)
 	char msg[1024];
 	bool failed = false, created = false;
 	{
+		// The collection lock first, as a proxy's collection takes it before the instance's
+		// destructor takes the module lock: an instance that another state is destroying
+		// right now is then either gone or still whole, never taken up half destroyed.
+		luax_gclock();
 		std::lock_guard<std::recursive_mutex> lock(luax_modulemutex());
 		if (instance != nullptr)
 			instance->retain();
@@ -169,6 +178,7 @@ bool luax_moduleinstance(lua_State *L, T *&instance, const Create &create)
 			}
 		}
 	}
+	luax_gcunlock();
 	if (failed)
 		luax_error(L, msg);
 	return created;
@@ -194,10 +204,6 @@ void luax_forgetinstance(T *&instance, T *self)
 		instance = nullptr;
 }
 
-// The garbage-collection mutex, shared by every Lua state (an SDL_mutex).
-extern void *_gcmutex;
-void luax_gclock();
-void luax_gcunlock();
 
 } // vemo
 

@@ -25,12 +25,20 @@ using null::instance;
 namespace
 {
 
+// The instance the functions call; a Lua error once a game has given the module's
+// reference back by hand and the instance is gone.
+Audio *module(lua_State *L)
+{
+	return luax_checkmodule(L, instance, "audio");
+}
+
+
 // stop, pause, resume and rewind act on every source only when given no argument at all.
 template <void (Audio::*all)(), void (Source::*one)()>
 int allorone(lua_State *L)
 {
 	if (lua_gettop(L) == 0)
-		(instance->*all)();
+		(module(L)->*all)();
 	else
 		(luax_checksource(L, 1)->*one)();
 	return 0;
@@ -49,22 +57,23 @@ int pushsounddata(lua_State *L, sound::SoundData *data)
 
 int w_getNumSources(lua_State *L)
 {
-	lua_pushinteger(L, instance->getNumSources());
+	lua_pushinteger(L, module(L)->getNumSources());
 	return 1;
 }
 
 int w_newSource1(lua_State *L)
 {
+	Audio *audio = module(L);
 	Source *s = nullptr;
 	if (luax_istype(L, 1, SOUND_SOUND_DATA_T))
 	{
 		sound::SoundData *data = luax_totype<sound::SoundData>(L, 1, "SoundData", SOUND_SOUND_DATA_T);
-		luax_catchexcept(L, [&]() { s = instance->newSource(data); });
+		luax_catchexcept(L, [&]() { s = audio->newSource(data); });
 	}
 	else if (luax_istype(L, 1, SOUND_DECODER_T))
 	{
 		sound::Decoder *decoder = luax_totype<sound::Decoder>(L, 1, "Decoder", SOUND_DECODER_T);
-		luax_catchexcept(L, [&]() { s = instance->newSource(decoder); });
+		luax_catchexcept(L, [&]() { s = audio->newSource(decoder); });
 	}
 	else
 		return luax_error(L, "No matching overload");
@@ -75,7 +84,7 @@ int w_newSource1(lua_State *L)
 int w_play(lua_State *L)
 {
 	Source *s = luax_checksource(L, 1);
-	instance->play(s);
+	module(L)->play(s);
 	return 0;
 }
 
@@ -101,13 +110,13 @@ int w_rewind(lua_State *L)
 
 int w_setVolume(lua_State *L)
 {
-	instance->setVolume(luax_checkfloat(L, 1));
+	module(L)->setVolume(luax_checkfloat(L, 1));
 	return 0;
 }
 
 int w_getVolume(lua_State *L)
 {
-	lua_pushnumber(L, instance->getVolume());
+	lua_pushnumber(L, module(L)->getVolume());
 	return 1;
 }
 
@@ -116,14 +125,14 @@ int w_setPosition(lua_State *L)
 	float v[3];
 	for (int i = 0; i < 3; i++)
 		v[i] = luax_checkfloat(L, i + 1);
-	instance->setPosition(v);
+	module(L)->setPosition(v);
 	return 0;
 }
 
 int w_getPosition(lua_State *L)
 {
 	float v[3] = {0.0f, 0.0f, 0.0f};
-	instance->getPosition(v);
+	module(L)->getPosition(v);
 	for (float f : v)
 		lua_pushnumber(L, f);
 	return 3;
@@ -134,14 +143,14 @@ int w_setOrientation(lua_State *L)
 	float v[6];
 	for (int i = 0; i < 6; i++)
 		v[i] = luax_checkfloat(L, i + 1);
-	instance->setOrientation(v);
+	module(L)->setOrientation(v);
 	return 0;
 }
 
 int w_getOrientation(lua_State *L)
 {
 	float v[6] = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
-	instance->getOrientation(v);
+	module(L)->getOrientation(v);
 	for (float f : v)
 		lua_pushnumber(L, f);
 	return 6;
@@ -152,14 +161,14 @@ int w_setVelocity(lua_State *L)
 	float v[3];
 	for (int i = 0; i < 3; i++)
 		v[i] = luax_checkfloat(L, i + 1);
-	instance->setVelocity(v);
+	module(L)->setVelocity(v);
 	return 0;
 }
 
 int w_getVelocity(lua_State *L)
 {
 	float v[3] = {0.0f, 0.0f, 0.0f};
-	instance->getVelocity(v);
+	module(L)->getVelocity(v);
 	for (float f : v)
 		lua_pushnumber(L, f);
 	return 3;
@@ -167,20 +176,20 @@ int w_getVelocity(lua_State *L)
 
 int w_record(lua_State *L)
 {
-	instance->record();
+	module(L)->record();
 	return 0;
 }
 
 int w_getRecordedData(lua_State *L)
 {
-	return pushsounddata(L, instance->getRecordedData());
+	return pushsounddata(L, module(L)->getRecordedData());
 }
 
 int w_stopRecording(lua_State *L)
 {
 	if (luax_optboolean(L, 1, true))
-		return pushsounddata(L, instance->stopRecording(true));
-	instance->stopRecording(false);
+		return pushsounddata(L, module(L)->stopRecording(true));
+	module(L)->stopRecording(false);
 	return 0;
 }
 
@@ -221,6 +230,13 @@ extern "C" int luaopen_vemo_audio(lua_State *L)
 	// Unlike the other modules, a failure to make the instance is printed, not raised.
 	null::Audio *audio = nullptr;
 	{
+		// The instance dies under the garbage-collection lock when another state's last
+		// proxy of it is collected: holding that lock here, a retain never revives it.
+		struct GCHold
+		{
+			GCHold() { luax_gclock(); }
+			~GCHold() { luax_gcunlock(); }
+		} gc;
 		std::lock_guard<std::recursive_mutex> lock(luax_modulemutex());
 		if (instance != nullptr)
 			instance->retain();

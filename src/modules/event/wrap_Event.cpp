@@ -12,12 +12,9 @@ sdl::Event *instance = nullptr;
 namespace
 {
 
-// Module functions stay reachable in a state whose module proxy was thrown away.
 sdl::Event *checkinstance(lua_State *L)
 {
-	if (instance == nullptr)
-		luaL_error(L, "The event module is not loaded.");
-	return instance;
+	return luax_checkmodule(L, instance, "event");
 }
 
 } // anonymous namespace

@@ -19,12 +19,9 @@ font::Font *instance = nullptr;
 namespace
 {
 
-// Module functions stay reachable in a state whose module proxy was thrown away.
 font::Font *checkinstance(lua_State *L)
 {
-	if (instance == nullptr)
-		luaL_error(L, "The font module is not loaded.");
-	return instance;
+	return luax_checkmodule(L, instance, "font");
 }
 
 } // anonymous namespace

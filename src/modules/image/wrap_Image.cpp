@@ -16,12 +16,9 @@ image::Image *instance = nullptr;
 namespace
 {
 
-// Module functions stay reachable in a state whose module proxy was thrown away.
 image::Image *checkinstance(lua_State *L)
 {
-	if (instance == nullptr)
-		luaL_error(L, "The image module is not loaded.");
-	return instance;
+	return luax_checkmodule(L, instance, "image");
 }
 
 } // anonymous namespace

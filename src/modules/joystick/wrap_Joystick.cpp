@@ -12,12 +12,9 @@ sdl::Joystick *instance = nullptr;
 namespace
 {
 
-// Module functions stay reachable in a state whose module proxy was thrown away.
 sdl::Joystick *checkinstance(lua_State *L)
 {
-	if (instance == nullptr)
-		luaL_error(L, "The joystick module is not loaded.");
-	return instance;
+	return luax_checkmodule(L, instance, "joystick");
 }
 
 } // anonymous namespace

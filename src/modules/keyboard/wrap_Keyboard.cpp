@@ -12,12 +12,9 @@ sdl::Keyboard *instance = nullptr;
 namespace
 {
 
-// Module functions stay reachable in a state whose module proxy was thrown away.
 sdl::Keyboard *checkinstance(lua_State *L)
 {
-	if (instance == nullptr)
-		luaL_error(L, "The keyboard module is not loaded.");
-	return instance;
+	return luax_checkmodule(L, instance, "keyboard");
 }
 
 } // anonymous namespace

@@ -12,12 +12,9 @@ sdl::Mouse *instance = nullptr;
 namespace
 {
 
-// Module functions stay reachable in a state whose module proxy was thrown away.
 sdl::Mouse *checkinstance(lua_State *L)
 {
-	if (instance == nullptr)
-		luaL_error(L, "The mouse module is not loaded.");
-	return instance;
+	return luax_checkmodule(L, instance, "mouse");
 }
 
 } // anonymous namespace

@@ -15,7 +15,8 @@ local server = [[
 	local listener = assert(socket.bind("127.0.0.1", 0))
 	listener:settimeout(5)
 	local _, port = listener:getsockname()
-	main:send("port", port)
+	-- In its own mailbox, so that a failure before this ends main's demand of it.
+	vemo._curthread:send("port", port)
 	local client = assert(listener:accept())
 	client:settimeout(5)
 	for i = 1, 3 do
@@ -30,7 +31,7 @@ function vemo.run()
 	local main = vemo._curthread
 	local t = vemo.thread.newThread("server", vemo.filesystem.newFileData(server, "server.lua"))
 	t:start()
-	local port = main:demand("port")
+	local port = t:demand("port")
 	if not port then
 		print("server failed", t:peek("error"))
 		return

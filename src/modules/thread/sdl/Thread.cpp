@@ -301,9 +301,17 @@ void Thread::start()
 	// The body keeps the object (and with it the shared record) alive until it ends.
 	retain();
 	bodies().running++;
+	{
+		Hold hold(mutex);
+		started++;
+	}
 	handle = SDL_CreateThread(threadfunc, this);
 	if (handle == nullptr)
 	{
+		{
+			Hold hold(mutex);
+			started--;
+		}
 		bodies().running--;
 		release(); // never the last reference: the caller holds one
 		throw Exception("Could not start thread %s.", name.c_str());
@@ -321,36 +329,88 @@ void Thread::wakeBody()
 	}
 }
 
+bool Thread::awaitEnd(unsigned long long run)
+{
+	// A body that waits here must be found by a kill of it.
+	ThreadData *self = current;
+	if (self != nullptr)
+	{
+		std::lock_guard<std::mutex> lock(self->waitLock);
+		self->waitingOn = this;
+	}
+
+	bool done;
+	{
+		Hold hold(mutex);
+		while (!(done = ended >= run))
+		{
+			if (self != nullptr && self->killed.load())
+				break;
+			SDL_CondWait(cond, mutex);
+		}
+	}
+
+	if (self != nullptr)
+	{
+		std::lock_guard<std::mutex> lock(self->waitLock);
+		self->waitingOn = nullptr;
+	}
+	return done;
+}
+
+void Thread::join()
+{
+	std::lock_guard<std::mutex> lock(control);
+	if (handle == nullptr)
+		return;
+	{
+		Hold hold(mutex);
+		if (ended != started)
+			return;
+	}
+	// The body is past its code and only returning.
+	SDL_WaitThread(handle, nullptr);
+	handle = nullptr;
+}
+
 void Thread::kill()
 {
 	if (!runnable)
 		return;
-	data->killed = true;
 	if (isCurrent())
+	{
+		data->killed = true;
 		return;
-	// Before taking the control lock: a wait in another state may hold it while it
-	// joins this very body.
+	}
+	unsigned long long run;
+	{
+		std::lock_guard<std::mutex> lock(control);
+		if (handle == nullptr)
+			return;
+		Hold hold(mutex);
+		run = started;
+		// Under the control lock, so that it is the held run that is marked.
+		data->killed = true;
+	}
 	wakeBody();
-	std::lock_guard<std::mutex> lock(control);
-	if (handle == nullptr)
-		return;
-	// Again under the lock, in case another state restarted the thread meanwhile.
-	data->killed = true;
-	wakeBody();
-	SDL_WaitThread(handle, nullptr);
-	handle = nullptr;
+	if (awaitEnd(run))
+		join();
 }
 
 void Thread::wait()
 {
 	if (isCurrent())
 		return;
-	std::lock_guard<std::mutex> lock(control);
-	if (handle != nullptr)
+	unsigned long long run;
 	{
-		SDL_WaitThread(handle, nullptr);
-		handle = nullptr;
+		std::lock_guard<std::mutex> lock(control);
+		if (handle == nullptr)
+			return;
+		Hold hold(mutex);
+		run = started;
 	}
+	if (awaitEnd(run))
+		join();
 }
 
 void Thread::lock()
@@ -475,6 +535,11 @@ int threadfunc(void *arg)
 
 	d->state = nullptr;
 	current = nullptr;
+	{
+		Hold hold(t->mutex);
+		t->ended++;
+	}
+	SDL_CondBroadcast(t->cond);
 	{
 		GCLock gc;
 		t->release();

@@ -61,7 +61,8 @@ private:
 
 	// Set by kill: the body's count hook then ends its Lua code, and its waits give up.
 	std::atomic<bool> killed;
-	// The thread whose condition the body waits on inside demand, guarded by waitLock.
+	// The thread whose condition the body waits on inside demand, wait or kill, guarded
+	// by waitLock.
 	std::mutex waitLock;
 	Thread *waitingOn = nullptr;
 
@@ -69,13 +70,16 @@ private:
 
 // Locks, always taken in this order and never the other way round:
 // - control (one per thread object) guards the SDL thread handle; start, wait and kill
-//   hold it, wait and kill while they join. kill marks the body and wakes it first.
-// - a body's waitLock guards which mailbox it waits on; kill takes it, then that
-//   mailbox's mutex, to wake the wait.
+//   hold it only briefly: they wait for a body to end on its condition, without it, and
+//   join only a body that has ended. A body blocked in such a wait can still be killed,
+//   and two bodies that kill or wait for each other cannot hang.
+// - a body's waitLock guards which condition it waits on; kill takes it, then that
+//   thread's mutex, to wake the wait.
 // - the garbage-collection lock, held whenever a thread object or a message value may be
 //   destroyed; the registry lock of the module is taken under it and is a leaf.
-// - the mailbox mutex (one per thread object) guards the mailbox alone: values that a
-//   send or clear displaces are released after it is dropped, never under it.
+// - the mailbox mutex (one per thread object) guards the mailbox and the run counts and
+//   nothing else: values that a send or clear displaces are released after it is
+//   dropped, never under it.
 class Thread : public Object
 {
 public:
@@ -88,7 +92,8 @@ public:
 
 	void start();
 	// Stops the body at its next Lua instruction (or when a wait of it gives up) and
-	// joins it. Called by the thread on itself, it only marks the body to stop.
+	// joins it. Called by the thread on itself, it only marks the body to stop; a caller
+	// that is killed meanwhile returns without joining.
 	void kill();
 	void wait();
 
@@ -113,6 +118,11 @@ private:
 	void init(const void *code, int size);
 	// Wakes the wait the body is blocked in, if any.
 	void wakeBody();
+	// Waits until the given run of the body has ended; false when the caller, a body
+	// itself, is killed meanwhile.
+	bool awaitEnd(unsigned long long run);
+	// Joins the held SDL thread once its run has ended (a later run is left alone).
+	void join();
 
 	SDL_Thread *handle = nullptr;
 	ThreadModule *module;
@@ -122,6 +132,9 @@ private:
 	SDL_mutex *mutex;
 	SDL_cond *cond;
 	bool runnable;
+	// Runs started and runs ended, guarded by mutex: a run ends with a broadcast.
+	unsigned long long started = 0;
+	unsigned long long ended = 0;
 
 	// Guards handle: start, wait and kill may come from several Lua states at once.
 	std::mutex control;
