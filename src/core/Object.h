@@ -14,6 +14,9 @@ class Object
 public:
 	Object() : count(1) {}
 	virtual ~Object() = 0;
+	// Objects are shared by reference, never copied.
+	Object(const Object &) = delete;
+	Object &operator=(const Object &) = delete;
 
 	void retain() { ++count; }
 	void release()

@@ -61,7 +61,10 @@ T *luax_checktype(lua_State *L, int idx, const char *name, TypeBits type)
 {
 	UserdataProxy *u = luax_toproxy(L, idx);
 	if (u == nullptr || !u->flags.contains(type))
+	{
 		luax_typeerror(L, idx, name);
+		return nullptr; // not reached: the error does not return
+	}
 	// A proxy whose object is gone (destroyed, or its __gc called by hand) holds nothing.
 	if (u->data == nullptr)
 		luaL_error(L, "Attempt to use a destroyed %s.", name);
