@@ -34,6 +34,13 @@ struct WrappedModule
 	TypeBits flags;
 	const luaL_Reg *functions = nullptr;
 	const lua_CFunction *types = nullptr; // null-ended, or null
+
+	WrappedModule() {}
+	WrappedModule(Module *module, const char *name, TypeBits flags, const luaL_Reg *functions,
+				  const lua_CFunction *types = nullptr)
+		: module(module), name(name), flags(flags), functions(functions), types(types)
+	{
+	}
 };
 
 // The framework's tables inside the global table vemo.

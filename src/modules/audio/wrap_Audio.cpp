@@ -256,13 +256,7 @@ extern "C" int luaopen_vemo_audio(lua_State *L)
 	if (audio == nullptr)
 		return luax_error(L, "Could not open any audio module.");
 
-	WrappedModule w;
-	w.module = audio;
-	w.name = "audio";
-	w.flags = MODULE_T;
-	w.functions = functions;
-	w.types = types;
-	luax_register_module(L, w);
+	luax_register_module(L, WrappedModule(audio, "audio", MODULE_T, functions, types));
 
 	if (luaL_loadbuffer(L, (const char *) embedded::audio_lua, embedded::audio_lua_size, "audio.lua") == 0)
 		lua_call(L, 0, 0);

@@ -165,12 +165,6 @@ extern "C" int luaopen_vemo_event(lua_State *L)
 	using namespace vemo::event;
 	luax_moduleinstance(L, event::instance, [] { return new sdl::Event(); });
 
-	WrappedModule w;
-	w.module = event::instance;
-	w.name = "event";
-	w.flags = MODULE_T;
-	w.functions = functions;
-	w.types = nullptr;
-	luax_register_module(L, w);
+	luax_register_module(L, WrappedModule(event::instance, "event", MODULE_T, functions));
 	return 0;
 }

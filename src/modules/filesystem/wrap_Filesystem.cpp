@@ -237,13 +237,7 @@ extern "C" int luaopen_vemo_filesystem(lua_State *L)
 
 	bool created = luax_moduleinstance(L, physfs::instance, [] { return new physfs::Filesystem(); });
 
-	WrappedModule w;
-	w.module = physfs::instance;
-	w.name = "filesystem";
-	w.flags = MODULE_FILESYSTEM_T;
-	w.functions = functions;
-	w.types = typeOpeners;
-	luax_register_module(L, w);
+	luax_register_module(L, WrappedModule(physfs::instance, "filesystem", MODULE_FILESYSTEM_T, functions, typeOpeners));
 
 	if (created)
 		insertSearcher(L);

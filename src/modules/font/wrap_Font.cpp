@@ -95,12 +95,6 @@ extern "C" int luaopen_vemo_font(lua_State *L)
 	using namespace vemo;
 	luax_moduleinstance(L, font::instance, [] { return new font::freetype::Font(); });
 
-	WrappedModule w;
-	w.module = font::instance;
-	w.name = "font";
-	w.flags = MODULE_T;
-	w.functions = font::functions;
-	w.types = font::types;
-	luax_register_module(L, w);
+	luax_register_module(L, WrappedModule(font::instance, "font", MODULE_T, font::functions, font::types));
 	return 0;
 }

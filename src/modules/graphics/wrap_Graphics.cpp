@@ -464,13 +464,7 @@ extern "C" int luaopen_vemo_graphics(lua_State *L)
 {
 	luax_moduleinstance(L, graphics::sdl::instance, [] { return new graphics::sdl::Graphics(); });
 
-	WrappedModule w;
-	w.module = graphics::sdl::instance;
-	w.name = "graphics";
-	w.flags = MODULE_T;
-	w.functions = graphics::functions;
-	w.types = graphics::types;
-	luax_register_module(L, w);
+	luax_register_module(L, WrappedModule(graphics::sdl::instance, "graphics", MODULE_T, graphics::functions, graphics::types));
 
 	const char *script = (const char *) embedded::graphics_lua;
 	if (luaL_loadbuffer(L, script, embedded::graphics_lua_size, "graphics.lua") == 0)

@@ -83,12 +83,6 @@ extern "C" int luaopen_vemo_image(lua_State *L)
 	using namespace vemo;
 	luax_moduleinstance(L, image::instance, [] { return new image::sdl::Image(); });
 
-	WrappedModule w;
-	w.module = image::instance;
-	w.name = "image";
-	w.flags = MODULE_IMAGE_T;
-	w.functions = image::functions;
-	w.types = image::types;
-	luax_register_module(L, w);
+	luax_register_module(L, WrappedModule(image::instance, "image", MODULE_IMAGE_T, image::functions, image::types));
 	return 0;
 }

@@ -153,12 +153,6 @@ extern "C" int luaopen_vemo_joystick(lua_State *L)
 	using namespace vemo::joystick;
 	luax_moduleinstance(L, joystick::instance, [] { return new sdl::Joystick(); });
 
-	WrappedModule w;
-	w.module = joystick::instance;
-	w.name = "joystick";
-	w.flags = MODULE_T;
-	w.functions = functions;
-	w.types = nullptr;
-	luax_register_module(L, w);
+	luax_register_module(L, WrappedModule(joystick::instance, "joystick", MODULE_T, functions));
 	return 0;
 }

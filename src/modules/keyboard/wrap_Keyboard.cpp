@@ -66,12 +66,6 @@ extern "C" int luaopen_vemo_keyboard(lua_State *L)
 	using namespace vemo::keyboard;
 	luax_moduleinstance(L, keyboard::instance, [] { return new sdl::Keyboard(); });
 
-	WrappedModule w;
-	w.module = keyboard::instance;
-	w.name = "keyboard";
-	w.flags = MODULE_T;
-	w.functions = functions;
-	w.types = nullptr;
-	luax_register_module(L, w);
+	luax_register_module(L, WrappedModule(keyboard::instance, "keyboard", MODULE_T, functions));
 	return 0;
 }

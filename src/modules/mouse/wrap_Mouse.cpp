@@ -103,12 +103,6 @@ extern "C" int luaopen_vemo_mouse(lua_State *L)
 	using namespace vemo::mouse;
 	luax_moduleinstance(L, mouse::instance, [] { return new sdl::Mouse(); });
 
-	WrappedModule w;
-	w.module = mouse::instance;
-	w.name = "mouse";
-	w.flags = MODULE_T;
-	w.functions = functions;
-	w.types = nullptr;
-	luax_register_module(L, w);
+	luax_register_module(L, WrappedModule(mouse::instance, "mouse", MODULE_T, functions));
 	return 0;
 }

@@ -122,12 +122,6 @@ extern "C" int luaopen_vemo_thread(lua_State *L)
 		lua_pop(L, 1);
 	}
 
-	WrappedModule w;
-	w.module = instance;
-	w.name = "thread";
-	w.flags = MODULE_T;
-	w.functions = functions;
-	w.types = types;
-	luax_register_module(L, w);
+	luax_register_module(L, WrappedModule(instance, "thread", MODULE_T, functions, types));
 	return 0;
 }

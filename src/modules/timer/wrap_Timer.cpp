@@ -79,12 +79,6 @@ extern "C" int luaopen_vemo_timer(lua_State *L)
 
 	luax_moduleinstance(L, timer::sdl::instance, [] { return new timer::sdl::Timer(); });
 
-	WrappedModule w;
-	w.module = timer::sdl::instance;
-	w.name = "timer";
-	w.flags = MODULE_T;
-	w.functions = timer::functions;
-	w.types = nullptr;
-	luax_register_module(L, w);
+	luax_register_module(L, WrappedModule(timer::sdl::instance, "timer", MODULE_T, timer::functions));
 	return 0;
 }
