@@ -57,6 +57,26 @@ int w_Contact_getRestitution(lua_State *L)
 namespace
 {
 
+// The collector meets one Contact for every point a callback received, so it gets a
+// finaliser of its own that does what every proxy's does, minus the registry look-up
+// that proves a userdata is a proxy: carrying this metatable (upvalue 1) proves it.
+int w_Contact_gc(lua_State *L)
+{
+	if (lua_type(L, 1) != LUA_TUSERDATA || lua_objlen(L, 1) != sizeof(UserdataProxy) || !lua_getmetatable(L, 1))
+		return 0;
+	bool ours = lua_rawequal(L, -1, lua_upvalueindex(1)) != 0;
+	lua_pop(L, 1);
+	UserdataProxy *p = (UserdataProxy *) lua_touserdata(L, 1);
+	if (ours && p->own && p->data != nullptr)
+	{
+		luax_gclock();
+		p->data->release();
+		luax_gcunlock();
+		p->data = nullptr;
+	}
+	return 0;
+}
+
 const luaL_Reg functions[] = {
 	{"getPosition", w_Contact_getPosition},
 	{"getVelocity", w_Contact_getVelocity},
@@ -71,7 +91,13 @@ const luaL_Reg functions[] = {
 
 int luaopen_contact(lua_State *L)
 {
-	return luax_register_type(L, "Contact", functions);
+	luax_register_type(L, "Contact", functions);
+	luaL_getmetatable(L, "Contact");
+	lua_pushvalue(L, -1);
+	lua_pushcclosure(L, w_Contact_gc, 1);
+	lua_setfield(L, -2, "__gc");
+	lua_pop(L, 1);
+	return 0;
 }
 
 } // box2d

@@ -123,7 +123,17 @@ bool LuaValue::isHome(lua_State *L) const
 
 void LuaValue::push(lua_State *L) const
 {
-	if (idx != LUA_REFNIL && isHome(L))
+	push(L, findUniverse(L));
+}
+
+const LuaValue::Universe *LuaValue::universeOf(lua_State *L)
+{
+	return findUniverse(L);
+}
+
+void LuaValue::push(lua_State *L, const Universe *home) const
+{
+	if (idx != LUA_REFNIL && universe == home && !universe->closed)
 		lua_rawgeti(L, LUA_REGISTRYINDEX, idx);
 	else
 		lua_pushnil(L);

@@ -42,6 +42,12 @@ public:
 
 	struct Universe;
 
+	// The universe L belongs to, or null when no value was ever kept from it. The same
+	// for as long as L lives: a loop that pushes many values looks it up once.
+	static const Universe *universeOf(lua_State *L);
+	// push, with home = universeOf(L).
+	void push(lua_State *L, const Universe *home) const;
+
 private:
 	LuaValue(Universe *universe, int idx) : universe(universe), idx(idx) {}
 	LuaValue(const LuaValue &) = delete;

@@ -39,6 +39,14 @@ public:
 
 	// Pushes the value, or nil (also on a state it does not live in).
 	void push(lua_State *L) const;
+	// push, with home = LuaValue::universeOf(L).
+	void push(lua_State *L, const LuaValue::Universe *home) const
+	{
+		if (ref != nullptr)
+			ref->push(L, home);
+		else
+			lua_pushnil(L);
+	}
 	void set(LuaValue *r);
 
 	LuaValue *ref;

@@ -228,6 +228,12 @@ int World::deliverAll(lua_State *L)
 {
 	World *w = (World *) lua_touserdata(L, 1);
 	lua_settop(L, 0);
+	// Looked up once for the whole delivery, not for every point: the universe the
+	// values are pushed into and the Contact metatable (at index 1). Both stay put
+	// while the callbacks run.
+	const LuaValue::Universe *home = LuaValue::universeOf(L);
+	luaL_getmetatable(L, "Contact");
+	bool registered = lua_istable(L, 1);
 	ContactCallback *lists[4] = {&w->addCallback, &w->persistCallback, &w->removeCallback, &w->resultCallback};
 	for (ContactCallback *cb : lists)
 	{
@@ -238,13 +244,30 @@ int World::deliverAll(lua_State *L)
 		while (cb->ref != nullptr && w->delivered < cb->contacts.size())
 		{
 			ContactPoint p = cb->contacts[w->delivered++];
-			cb->ref->push(L);
-			p.data1->push(L);
-			p.data2->push(L);
-			Contact *c = new (std::nothrow) Contact(w, p);
-			if (c == nullptr)
-				return luaL_error(L, "Out of memory.");
-			luax_newtype(L, "Contact", PHYSICS_CONTACT_T, c, true);
+			cb->ref->push(L, home);
+			p.data1->push(L, home);
+			p.data2->push(L, home);
+			if (registered)
+			{
+				// What luax_newtype makes, the metatable taken from the stack. The
+				// proxy comes first: should it fail, no Contact is left behind.
+				UserdataProxy *u = (UserdataProxy *) lua_newuserdata(L, sizeof(UserdataProxy));
+				u->flags = PHYSICS_CONTACT_T;
+				u->data = nullptr;
+				u->own = true;
+				lua_pushvalue(L, 1);
+				lua_setmetatable(L, -2);
+				u->data = new (std::nothrow) Contact(w, p);
+				if (u->data == nullptr)
+					return luaL_error(L, "Out of memory.");
+			}
+			else
+			{
+				Contact *c = new (std::nothrow) Contact(w, p);
+				if (c == nullptr)
+					return luaL_error(L, "Out of memory.");
+				luax_newtype(L, "Contact", PHYSICS_CONTACT_T, c, true);
+			}
 			lua_call(L, 3, 0);
 		}
 		cb->clear();
