@@ -266,13 +266,7 @@ extern "C" int luaopen_vemo_physics(lua_State *L)
 {
 	vemo::luax_moduleinstance(L, instance, [] { return new Physics(); });
 
-	vemo::WrappedModule w;
-	w.module = instance;
-	w.name = "physics";
-	w.flags = vemo::MODULE_T;
-	w.functions = module_functions;
-	w.types = module_types;
-	vemo::luax_register_module(L, w);
+	vemo::luax_register_module(L, vemo::WrappedModule(instance, "physics", vemo::MODULE_T, module_functions, module_types));
 
 	// The joint half registers into the same table, the way the module's own types did.
 	lua_getglobal(L, "vemo");
