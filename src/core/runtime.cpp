@@ -201,6 +201,25 @@ int luax_register_type(lua_State *L, const char *name, const luaL_Reg *list)
 	return 0;
 }
 
+bool luax_holdsmodule(lua_State *L, const char *name, const Object *instance)
+{
+	bool held = false;
+	lua_getfield(L, LUA_REGISTRYINDEX, KEPT_MODULES);
+	if (lua_istable(L, -1))
+	{
+		lua_getfield(L, -1, name);
+		// Only proxies are ever stored there.
+		if (lua_type(L, -1) == LUA_TUSERDATA)
+		{
+			const UserdataProxy *p = (const UserdataProxy *) lua_touserdata(L, -1);
+			held = p->data != nullptr && p->data == instance;
+		}
+		lua_pop(L, 1);
+	}
+	lua_pop(L, 1);
+	return held;
+}
+
 int luax_register_module(lua_State *L, const WrappedModule &m)
 {
 	luax_getregistry(L, REGISTRY_MODULES);

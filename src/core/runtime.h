@@ -194,12 +194,18 @@ bool luax_moduleinstance(lua_State *L, T *&instance, const Create &create)
 	return created;
 }
 
-// The module instance a binding calls, or a Lua error when it has been destroyed (a game
-// can give a module proxy's reference back by calling its __gc by hand).
+// Whether this state still holds its own reference to a module's instance. A game can give
+// that reference back by calling the module proxy's __gc by hand; another state (a thread)
+// may then still keep the instance alive, but only for as long as it likes, so this state
+// must not call it any more.
+bool luax_holdsmodule(lua_State *L, const char *name, const Object *instance);
+
+// The module instance a binding calls, or a Lua error when it has been destroyed or this
+// state has given its reference back.
 template <typename T>
 T *luax_checkmodule(lua_State *L, T *instance, const char *name)
 {
-	if (instance == nullptr)
+	if (instance == nullptr || !luax_holdsmodule(L, name, instance))
 		luaL_error(L, "The %s module is not loaded.", name);
 	return instance;
 }

@@ -26,7 +26,7 @@ namespace
 // proxy: then the module's functions must fail instead of using a destroyed renderer.
 sdl::Graphics *renderer(lua_State *L)
 {
-	if (instance == nullptr)
+	if (instance == nullptr || !luax_holdsmodule(L, "graphics", instance))
 		luaL_error(L, "The graphics module has been unloaded.");
 	return instance;
 }

@@ -13,8 +13,19 @@ namespace sdl
 
 ThreadModule *instance = nullptr;
 
+namespace
+{
+
+ThreadModule *checkinstance(lua_State *L)
+{
+	return luax_checkmodule(L, instance, "thread");
+}
+
+} // anonymous namespace
+
 int w_newThread(lua_State *L)
 {
+	ThreadModule *module = checkinstance(L);
 	size_t len;
 	const char *name = luaL_checklstring(L, 1, &len);
 
@@ -29,14 +40,14 @@ int w_newThread(lua_State *L)
 			const char *text = lua_tolstring(L, 2, &size);
 			luax_catchexcept(L, [&]() {
 				MemoryData code((void *) text, (int) size);
-				t = instance->newThread(std::string(name, len), &code);
+				t = module->newThread(std::string(name, len), &code);
 			});
 		}
 	}
 	if (t == nullptr && !lua_isstring(L, 2))
 	{
 		Data *code = luax_checkdata(L, 2);
-		luax_catchexcept(L, [&]() { t = instance->newThread(std::string(name, len), code); });
+		luax_catchexcept(L, [&]() { t = module->newThread(std::string(name, len), code); });
 	}
 
 	if (t == nullptr)
@@ -48,6 +59,7 @@ int w_newThread(lua_State *L)
 
 int w_getThread(lua_State *L)
 {
+	ThreadModule *module = checkinstance(L);
 	if (lua_isnoneornil(L, 1))
 	{
 		lua_getglobal(L, "vemo");
@@ -61,7 +73,7 @@ int w_getThread(lua_State *L)
 	size_t len;
 	const char *name = luaL_checklstring(L, 1, &len);
 	Thread *t = nullptr;
-	luax_catchexcept(L, [&]() { t = instance->retainThread(std::string(name, len)); });
+	luax_catchexcept(L, [&]() { t = module->retainThread(std::string(name, len)); });
 	if (t == nullptr)
 		lua_pushnil(L);
 	else
@@ -71,11 +83,12 @@ int w_getThread(lua_State *L)
 
 int w_getThreads(lua_State *L)
 {
+	ThreadModule *module = checkinstance(L);
 	lua_newtable(L);
 	Thread **list = nullptr;
 	int n = 0;
 	luax_catchexcept(L, [&]() {
-		std::vector<Thread *> all = instance->retainThreads();
+		std::vector<Thread *> all = module->retainThreads();
 		list = new Thread *[all.size()];
 		for (Thread *t : all)
 			list[n++] = t;
