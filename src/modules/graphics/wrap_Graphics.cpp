@@ -9,6 +9,7 @@
 #include "graphics/wrap_Quad.h"
 
 #include <cmath>
+#include <thread>
 
 VEMO_EMBEDDED(graphics_lua)
 
@@ -22,10 +23,22 @@ using sdl::instance;
 namespace
 {
 
+// The program's main thread, taken before any game code runs. The screen, the current font
+// and SDL's video are not safe to touch from two threads at once, so a thread's Lua state
+// gets the module's functions but may not call them.
+const std::thread::id mainthread = std::this_thread::get_id();
+
+void checkthread(lua_State *L)
+{
+	if (std::this_thread::get_id() != mainthread)
+		luaL_error(L, "The graphics module can only be used from the main thread.");
+}
+
 // The renderer. Its proxy in vemo._modules keeps it alive, but a script can drop that
 // proxy: then the module's functions must fail instead of using a destroyed renderer.
 sdl::Graphics *renderer(lua_State *L)
 {
+	checkthread(L);
 	if (instance == nullptr || !luax_holdsmodule(L, "graphics", instance))
 		luaL_error(L, "The graphics module has been unloaded.");
 	return instance;
@@ -138,6 +151,7 @@ int w_newImage(lua_State *L)
 
 int w_draw(lua_State *L)
 {
+	checkthread(L);
 	Drawable *drawable = luax_checktype<Drawable>(L, 1, "Drawable", GRAPHICS_DRAWABLE_T);
 	// Most draws give a position only: the arguments past the last one are not looked at.
 	int n = lua_gettop(L);
@@ -288,6 +302,7 @@ int w_newQuad(lua_State *L)
 
 int w_drawq(lua_State *L)
 {
+	checkthread(L);
 	sdl::Image *image = luax_checkimage(L, 1);
 	sdl::Quad *quad = luax_checkframe(L, 2);
 	float x = (float) luaL_checknumber(L, 3);
