@@ -2,6 +2,7 @@
 
 #include <SDL/SDL_mutex.h>
 
+#include <atomic>
 #include <cstdio>
 
 namespace vemo
@@ -14,8 +15,6 @@ namespace
 
 // The registry key of the set of metatables that belong to framework proxies.
 const char PROXY_METATABLES[] = "vemo.proxy_metatables";
-// The registry key of the module proxies kept for the life of the state.
-const char KEPT_MODULES[] = "vemo.kept_modules";
 
 SDL_mutex *gcmutex()
 {
@@ -52,6 +51,9 @@ void pushmetatable(lua_State *L, const char *name)
 		markproxymetatable(L);
 }
 
+// How many module references states have given back (by closing, or a __gc called by hand).
+std::atomic<int> modulereleases(0);
+
 int w_typeName(lua_State *L)
 {
 	lua_pushvalue(L, lua_upvalueindex(1));
@@ -73,6 +75,8 @@ int w_gc(lua_State *L)
 	UserdataProxy *p = luax_toproxy(L, 1);
 	if (p != nullptr && p->own && p->data != nullptr)
 	{
+		if (p->flags.contains(MODULE_T))
+			modulereleases.fetch_add(1, std::memory_order_relaxed);
 		luax_gclock();
 		p->data->release();
 		luax_gcunlock();
@@ -201,20 +205,21 @@ int luax_register_type(lua_State *L, const char *name, const luaL_Reg *list)
 	return 0;
 }
 
-bool luax_holdsmodule(lua_State *L, const char *name, const Object *instance)
+bool luax_holdsmodule(lua_State *L, const char * /*name*/, const Object *instance)
 {
+	// The state's own proxy of the instance sits in the registry under the instance's
+	// address (see luax_register_module); module functions ask on every call, so this is
+	// kept to one look-up without strings.
+	// Until some state gives a module reference back, every state holds all it opened.
+	if (modulereleases.load(std::memory_order_relaxed) == 0)
+		return true;
+	lua_pushlightuserdata(L, const_cast<Object *>(instance));
+	lua_rawget(L, LUA_REGISTRYINDEX);
 	bool held = false;
-	lua_getfield(L, LUA_REGISTRYINDEX, KEPT_MODULES);
-	if (lua_istable(L, -1))
+	if (lua_type(L, -1) == LUA_TUSERDATA)
 	{
-		lua_getfield(L, -1, name);
-		// Only proxies are ever stored there.
-		if (lua_type(L, -1) == LUA_TUSERDATA)
-		{
-			const UserdataProxy *p = (const UserdataProxy *) lua_touserdata(L, -1);
-			held = p->data != nullptr && p->data == instance;
-		}
-		lua_pop(L, 1);
+		const UserdataProxy *p = (const UserdataProxy *) lua_touserdata(L, -1);
+		held = p->data == instance;
 	}
 	lua_pop(L, 1);
 	return held;
@@ -238,17 +243,9 @@ int luax_register_module(lua_State *L, const WrappedModule &m)
 
 	// A second owner of the proxy, out of scripts' reach: a game that empties
 	// vemo._modules must not destroy an instance its module functions still call.
-	lua_getfield(L, LUA_REGISTRYINDEX, KEPT_MODULES);
-	if (!lua_istable(L, -1))
-	{
-		lua_pop(L, 1);
-		lua_newtable(L);
-		lua_pushvalue(L, -1);
-		lua_setfield(L, LUA_REGISTRYINDEX, KEPT_MODULES);
-	}
+	lua_pushlightuserdata(L, m.module);
 	lua_pushvalue(L, -2);
-	lua_setfield(L, -2, m.name);
-	lua_pop(L, 1);
+	lua_rawset(L, LUA_REGISTRYINDEX);
 
 	lua_setfield(L, -2, m.name);
 	lua_pop(L, 1);
