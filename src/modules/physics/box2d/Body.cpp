@@ -121,46 +121,42 @@ void Body::getLocalCenter(float &x, float &y) const
 	y = v.y;
 }
 
-void Body::getWorldPoint(float x, float y, float &rx, float &ry) const
+// A point or vector in pixels through one of the engine's conversions, which work in metres.
+void Body::transform(b2Vec2 (b2Body::*convert)(const b2Vec2 &) const, float x, float y, float &rx, float &ry) const
 {
-	b2Vec2 v = world->scaleUp(body->GetWorldPoint(world->scaleDown(b2Vec2(x, y))));
+	b2Vec2 v = world->scaleUp((body->*convert)(world->scaleDown(b2Vec2(x, y))));
 	rx = v.x;
 	ry = v.y;
+}
+
+void Body::getWorldPoint(float x, float y, float &rx, float &ry) const
+{
+	transform(&b2Body::GetWorldPoint, x, y, rx, ry);
 }
 
 void Body::getWorldVector(float x, float y, float &rx, float &ry) const
 {
-	b2Vec2 v = world->scaleUp(body->GetWorldVector(world->scaleDown(b2Vec2(x, y))));
-	rx = v.x;
-	ry = v.y;
+	transform(&b2Body::GetWorldVector, x, y, rx, ry);
 }
 
 void Body::getLocalPoint(float x, float y, float &rx, float &ry) const
 {
-	b2Vec2 v = world->scaleUp(body->GetLocalPoint(world->scaleDown(b2Vec2(x, y))));
-	rx = v.x;
-	ry = v.y;
+	transform(&b2Body::GetLocalPoint, x, y, rx, ry);
 }
 
 void Body::getLocalVector(float x, float y, float &rx, float &ry) const
 {
-	b2Vec2 v = world->scaleUp(body->GetLocalVector(world->scaleDown(b2Vec2(x, y))));
-	rx = v.x;
-	ry = v.y;
+	transform(&b2Body::GetLocalVector, x, y, rx, ry);
 }
 
 void Body::getLinearVelocityFromWorldPoint(float x, float y, float &rx, float &ry) const
 {
-	b2Vec2 v = world->scaleUp(body->GetLinearVelocityFromWorldPoint(world->scaleDown(b2Vec2(x, y))));
-	rx = v.x;
-	ry = v.y;
+	transform(&b2Body::GetLinearVelocityFromWorldPoint, x, y, rx, ry);
 }
 
 void Body::getLinearVelocityFromLocalPoint(float x, float y, float &rx, float &ry) const
 {
-	b2Vec2 v = world->scaleUp(body->GetLinearVelocityFromLocalPoint(world->scaleDown(b2Vec2(x, y))));
-	rx = v.x;
-	ry = v.y;
+	transform(&b2Body::GetLinearVelocityFromLocalPoint, x, y, rx, ry);
 }
 
 void Body::setTransform(const b2Vec2 &position, float angle)

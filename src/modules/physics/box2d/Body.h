@@ -97,6 +97,7 @@ public:
 	void restoreMassData();
 
 private:
+	void transform(b2Vec2 (b2Body::*convert)(const b2Vec2 &) const, float x, float y, float &rx, float &ry) const;
 	Body(const Body &) = delete;
 	Body &operator=(const Body &) = delete;
 
