@@ -1,24 +1,8 @@
 require("vemo.physics")
 local P = vemo.physics
 
--- Numbers to three decimals (no negative zero), everything else as tostring.
-local function fmt(...)
-	local t = {}
-	for i = 1, select("#", ...) do
-		local v = select(i, ...)
-		if type(v) == "number" then
-			v = (string.format("%.3f", v):gsub("^%-(0%.0*)$", "%1"))
-		end
-		t[#t + 1] = tostring(v)
-	end
-	return table.concat(t, " ")
-end
-
--- "ok" or the error message.
-local function try(f, ...)
-	local ok, err = pcall(f, ...)
-	return ok and "ok" or tostring(err)
-end
+-- fmt: numbers to three decimals; try: "ok" or the error message.
+local fmt, try = dofile(arg[1] .. "/../report.lua")
 
 function vemo.run()
 	local w = P.newWorld(-10000, -10000, 10000, 10000, 0, 300)
