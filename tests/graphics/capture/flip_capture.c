@@ -1,7 +1,9 @@
 /* Preloaded into the executable by fixtures that look at frames: wraps SDL_Flip and, for
  * every frame shown, appends one line to the file named by VEMO_CAPTURE describing it.
  * With VEMO_CAPTURE_RGB="r,g,b" the line says whether every pixel is SDL_MapRGB of that
- * colour on the screen's own format. Nothing of this is part of the product. */
+ * colour on the screen's own format; with VEMO_CAPTURE_SUM set it gives a checksum of the
+ * visible pixels (FNV-1a over each row's bytes, padding left out). Nothing of this is part
+ * of the product. */
 #ifndef _GNU_SOURCE
 #define _GNU_SOURCE
 #endif
@@ -49,6 +51,19 @@ int SDL_Flip(SDL_Surface *s)
 						differ += pixelAt(s, x, y) != want;
 				SDL_UnlockSurface(s);
 				fprintf(f, ", %ld pixels differ from (%d, %d, %d)", differ, r, g, b);
+			}
+			if (getenv("VEMO_CAPTURE_SUM") != NULL)
+			{
+				Uint32 h = 2166136261u;
+				SDL_LockSurface(s);
+				for (int y = 0; y < s->h; y++)
+				{
+					const Uint8 *row = (const Uint8 *) s->pixels + y * s->pitch;
+					for (int i = 0; i < s->w * s->format->BytesPerPixel; i++)
+						h = (h ^ row[i]) * 16777619u;
+				}
+				SDL_UnlockSurface(s);
+				fprintf(f, ", sum %08x", (unsigned) h);
 			}
 			fprintf(f, "\n");
 			fclose(f);
