@@ -321,6 +321,38 @@ TEST(GraphicsWrap, GetWrapAnswersAsTheReferenceOnEveryCase)
 	RecordProperty("cases", (int) cases);
 }
 
+TEST(GraphicsWrap, PrintfBreaksTheReferenceLinesOnEveryCase)
+{
+	Runtime rt(false);
+	ASSERT_TRUE(rt.run("assert(vemo.graphics.setMode(320, 240))"));
+	auto fonts = makeFonts(rt);
+	std::vector<std::string> texts = makeTexts();
+
+	long cases = 0;
+	for (auto &f : fonts)
+	{
+		for (const std::string &t : texts)
+		{
+			for (float limit : limitsFor(f.second, t))
+			{
+				SCOPED_TRACE(f.first + " limit " + std::to_string(limit) + " text \"" + show(t) + "\"");
+				std::vector<reference::Line> want = reference::printfLines(f.second, t.c_str(), limit), got;
+				f.second->wrapLines(t.c_str(), limit,
+									[&](const std::string &line, float r) { got.push_back({line, r}); });
+				ASSERT_EQ(want.size(), got.size());
+				for (size_t i = 0; i < want.size(); i++)
+				{
+					ASSERT_EQ(want[i].text, got[i].text) << "line " << i;
+					// Line numbers are floats that count up by 1: compared bit for bit.
+					ASSERT_EQ(0, std::memcmp(&want[i].r, &got[i].r, sizeof(float))) << "line " << i;
+				}
+				cases++;
+			}
+		}
+	}
+	RecordProperty("cases", (int) cases);
+}
+
 TEST(GraphicsWrap, PrintfDrawsTheReferenceFramesOnEveryCase)
 {
 	// A tall screen, so that every line of a case lands on it.
@@ -335,6 +367,7 @@ TEST(GraphicsWrap, PrintfDrawsTheReferenceFramesOnEveryCase)
 	ASSERT_EQ(screen->w * 2, screen->pitch);
 	size_t size = (size_t) screen->pitch * screen->h;
 	const std::vector<Uint8> blank(size, 0);
+	std::vector<Uint8> want(size);
 
 	std::mt19937 rng(7);
 	const vemo::graphics::Graphics::AlignMode aligns[] = {
@@ -360,7 +393,7 @@ TEST(GraphicsWrap, PrintfDrawsTheReferenceFramesOnEveryCase)
 							 std::to_string(limit) + " text \"" + show(t) + "\"");
 				std::memset(screen->pixels, 0, size);
 				reference::drawPrintf(f.second, t.c_str(), x, y, limit, aligns[a]);
-				std::vector<Uint8> want((Uint8 *) screen->pixels, (Uint8 *) screen->pixels + size);
+				std::memcpy(want.data(), screen->pixels, size);
 				std::memset(screen->pixels, 0, size);
 				g->printf(t.c_str(), x, y, limit, aligns[a]);
 				if (std::memcmp(want.data(), screen->pixels, size) != 0)

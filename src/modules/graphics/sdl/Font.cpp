@@ -98,26 +98,69 @@ int Font::getWidth(const char *s) const
 	return getWidth(std::string(s));
 }
 
+void Font::wrapLines(const char *s, float limit, const std::function<void(const std::string &, float)> &emit) const
+{
+	// The last space of the line is kept track of rather than looked for: a line that
+	// runs past the limit without one would be searched again at every byte.
+	std::string line;
+	std::string::size_type space = std::string::npos;
+	float w = 0, r = 0;
+	for (const char *p = s; *p != 0; p++)
+	{
+		char c = *p;
+		if (c == '\n')
+		{
+			emit(line, r);
+			line.clear();
+			space = std::string::npos;
+			w = 0;
+			r += 1;
+			continue;
+		}
+
+		// A line breaks at its last space, once a further byte makes it too wide; the
+		// running width then misses that byte's advance.
+		w += getWidth(c);
+		if (w > limit && space != std::string::npos)
+		{
+			emit(line.substr(0, space), r);
+			line.erase(0, space + 1);
+			space = std::string::npos;
+			w = (float) getWidth(line);
+			r += 1;
+		}
+		if (c == ' ')
+			space = line.size();
+		line += c;
+	}
+	if (!line.empty())
+		emit(line, r);
+}
+
 int Font::getWrap(const std::string &s, float limit, int *lines) const
 {
 	if (s.empty())
 		return 0;
 
+	// The last space of the line is kept track of, as in wrapLines.
 	int widest = 0, count = 1, w = 0;
 	std::string line;
+	std::string::size_type space = std::string::npos;
 	for (unsigned char c : s)
 	{
 		// The width is tested before this byte's advance is added, so a line may grow one
 		// byte past the limit before the next byte wraps it.
-		std::string::size_type space;
-		if ((float) w > limit && (space = line.rfind(' ')) != std::string::npos)
+		if ((float) w > limit && space != std::string::npos)
 		{
 			widest = std::max(widest, getWidth(line.substr(0, space)));
-			line = line.substr(space + 1);
+			line.erase(0, space + 1);
+			space = std::string::npos;
 			w = getWidth(line);
 			count++;
 		}
 		w = toInt((float) w + advances[c] * spacing);
+		if (c == ' ')
+			space = line.size();
 		line += (char) c;
 	}
 	widest = std::max(widest, w);

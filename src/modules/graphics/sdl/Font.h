@@ -6,6 +6,7 @@
 #include "graphics/sdl/Glyph.h"
 #include "graphics/sdl/Screen.h"
 
+#include <functional>
 #include <string>
 
 namespace vemo
@@ -38,6 +39,11 @@ public:
 	// The width of a line.
 	int getWidth(const std::string &s) const;
 	int getWidth(const char *s) const;
+
+	// The lines that printf draws of s wrapped to limit, each handed to emit with its
+	// number (counted from 0): broken at newlines, which are not kept, and at the last
+	// space once a further byte makes the line wider than limit.
+	void wrapLines(const char *s, float limit, const std::function<void(const std::string &, float)> &emit) const;
 
 	// The width of the widest line when s is wrapped to limit; the number of lines is
 	// stored through lines when it is not null (nothing for an empty text).

@@ -79,7 +79,9 @@ bool Graphics::checkMode(int width, int height, bool fullscreen)
 
 bool Graphics::setMode(int width, int height, bool fullscreen, bool vsync, int fsaa)
 {
-	if (width < 0 || height < 0 || width > MAX_SCREEN_SIDE || height > MAX_SCREEN_SIDE)
+	// SDL refuses a side below 1 itself and says so; a side it would take but that 16-bit
+	// rectangles cannot hold is refused here.
+	if (width > MAX_SCREEN_SIDE || height > MAX_SCREEN_SIDE)
 	{
 		screen->setSurface(nullptr);
 		fprintf(stderr, "Could not set video mode: Invalid size %dx%d\n", width, height);
@@ -94,8 +96,9 @@ bool Graphics::setMode(int width, int height, bool fullscreen, bool vsync, int f
 		fprintf(stderr, "Could not set video mode: %s\n", SDL_GetError());
 		return false;
 	}
-	this->width = width;
-	this->height = height;
+	// A side of 0 asks SDL for the current one: the screen is as large as the surface.
+	this->width = s->w;
+	this->height = s->h;
 	return true;
 }
 
@@ -460,35 +463,7 @@ void Graphics::printf(const char *s, float x, float y, float limit, AlignMode al
 			font->print(t, x, ly);
 	};
 
-	std::string line;
-	float w = 0, r = 0;
-	for (const char *p = s; *p != 0; p++)
-	{
-		char c = *p;
-		if (c == '\n')
-		{
-			emit(line, r);
-			line.clear();
-			w = 0;
-			r += 1;
-			continue;
-		}
-
-		// A line breaks at its last space, once a further byte makes it too wide; the
-		// running width then misses that byte's advance.
-		w += font->getWidth(c);
-		std::string::size_type space;
-		if (w > limit && (space = line.rfind(' ')) != std::string::npos)
-		{
-			emit(line.substr(0, space), r);
-			line = line.substr(space + 1);
-			w = (float) font->getWidth(line);
-			r += 1;
-		}
-		line += c;
-	}
-	if (!line.empty())
-		emit(line, r);
+	font->wrapLines(s, limit, emit);
 }
 
 } // sdl
