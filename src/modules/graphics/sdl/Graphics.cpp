@@ -79,8 +79,9 @@ bool Graphics::checkMode(int width, int height, bool fullscreen)
 
 bool Graphics::setMode(int width, int height, bool fullscreen, bool vsync, int fsaa)
 {
-	// SDL refuses a side below 1 itself and says so; a side it would take but that 16-bit
-	// rectangles cannot hold is refused here.
+	// SDL refuses a negative side itself, in its own words, and takes a side of 0 for the
+	// current one; a side it would take but that 16-bit rectangles cannot hold is refused
+	// here.
 	if (width > MAX_SCREEN_SIDE || height > MAX_SCREEN_SIDE)
 	{
 		screen->setSurface(nullptr);
