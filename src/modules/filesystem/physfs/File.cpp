@@ -151,9 +151,11 @@ int File::read(void *dst, int size)
 	if (size == -1)
 		size = length;
 	int count = length < size ? length : size;
-	if (count <= 0)
-		return count < 0 ? -1 : 0;
+	if (count < 0)
+		return -1;
 
+	// Even for no bytes: PhysicsFS refuses a handle open for writing, and a line iterator
+	// on an empty file open for writing must fail as on any other such file.
 	return toInt(PHYSFS_readBytes(file, dst, (PHYSFS_uint64) count));
 }
 
