@@ -110,6 +110,7 @@ Filesystem::~Filesystem()
 	if (initialised)
 	{
 		initialised = false;
+		finishPendingReplacements();
 		++generation;
 		PHYSFS_deinit();
 	}
@@ -363,7 +364,8 @@ int Filesystem::write(lua_State *L)
 			return;
 		opened = true;
 		written = f->write(bytes, (int) size);
-		f->close();
+		// The data is in place only once the file is closed.
+		written = f->close() && written;
 	});
 	if (!opened)
 		return luaL_error(L, "Could not open file.");
