@@ -30,3 +30,20 @@ mkfifo "$HOME/.vemo/g"
 echo 'function vemo.conf(t) for k in pairs(t.modules) do t.modules[k] = false end end' > "$TMP/g/conf.lua"
 echo 'function vemo.run() print("game ran", pcall(vemo.filesystem.write, "x", "y")) end' > "$TMP/g/main.lua"
 "$VEMO" "$TMP/g"
+
+# Inside a game, a named pipe is no file to read either: reading it fails at once, and a
+# main.lua that is a pipe is an error, not a game that never starts.
+mkdir -p "$TMP/h" "$TMP/i"
+cp "$TMP/g/conf.lua" "$TMP/h/"
+cp "$TMP/g/conf.lua" "$TMP/i/"
+mkfifo "$TMP/h/pipe" "$TMP/i/main.lua"
+cat > "$TMP/h/main.lua" <<'LUA'
+function vemo.run()
+	local fs = vemo.filesystem
+	local f = fs.newFile("pipe")
+	print("pipe in a game", fs.exists("pipe"), fs.isFile("pipe"), pcall(fs.read, "pipe"))
+	print("", f:getSize(), f:open("r"), pcall(fs.lines, "pipe"))
+end
+LUA
+"$VEMO" "$TMP/h"
+"$VEMO" "$TMP/i" | grep -v -e '^stack traceback:' -e $'^\t'

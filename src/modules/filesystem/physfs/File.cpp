@@ -44,10 +44,15 @@ int toInt(PHYSFS_sint64 v)
 	return (int) v;
 }
 
-bool isDirectoryName(const char *name)
+// A directory opens as a native handle on some systems, and then reads as garbage or
+// fails; opening a named pipe blocks for ever, and a device reads as endless or changing
+// bytes: none of them is a file to read.
+bool isReadable(const char *name)
 {
 	PHYSFS_Stat st;
-	return PHYSFS_stat(name, &st) != 0 && st.filetype == PHYSFS_FILETYPE_DIRECTORY;
+	if (PHYSFS_stat(name, &st) == 0)
+		return true;
+	return st.filetype != PHYSFS_FILETYPE_DIRECTORY && st.filetype != PHYSFS_FILETYPE_OTHER;
 }
 
 // A name in the write directory as PhysicsFS reads it: leading, doubled and trailing
@@ -313,9 +318,7 @@ bool File::open(Mode mode)
 		break;
 	}
 	default:
-		// A directory opens as a native handle on some systems, and then reads as
-		// garbage or fails: it is no file to read.
-		if (!isDirectoryName(filename.c_str()))
+		if (isReadable(filename.c_str()))
 			file = PHYSFS_openRead(filename.c_str());
 		break;
 	}
