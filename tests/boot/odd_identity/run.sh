@@ -24,5 +24,10 @@ for id in '"My Game: Deluxe"' '"back\\slash"' '".."' '"."' '"../escape"' '"x/../
 	echo "function vemo.conf(t) for k in pairs(t.modules) do t.modules[k] = false end t.identity = $id end" > "$TMP/g/conf.lua"
 	"$VEMO" "$TMP/g" | grep -v -e '^stack traceback:' -e $'^\t' | sed 's/"boot.lua"\]:[0-9]*:/"boot.lua"]:N:/'
 done
+echo "folder \"My Game: Deluxe\", no identity configured"
+mkdir -p "$TMP/My Game: Deluxe"
+cp "$TMP/g/main.lua" "$TMP/My Game: Deluxe/"
+echo "function vemo.conf(t) for k in pairs(t.modules) do t.modules[k] = false end end" > "$TMP/My Game: Deluxe/conf.lua"
+"$VEMO" "$TMP/My Game: Deluxe"
 echo "home:"
 cd "$HOME" && find . | sort
