@@ -175,6 +175,7 @@ PHYSFS_File *File::live()
 			replacement.clear();
 		}
 		target.clear();
+		failed = created = appended = false;
 	}
 	return file;
 }
