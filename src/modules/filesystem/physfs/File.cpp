@@ -216,7 +216,7 @@ bool File::finishReplacement()
 	{
 		struct stat st;
 		if (lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-			chmod(replacement.c_str(), st.st_mode & 07777);
+			chmod(replacement.c_str(), st.st_mode & 0777);
 		placed = rename(replacement.c_str(), target.c_str()) == 0;
 	}
 	if (!placed)
