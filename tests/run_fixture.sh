@@ -7,7 +7,8 @@
 #   args                 (optional) the command-line words, one a line; @GAME@ is the fixture
 #                        folder, @TMP@ a fresh scratch folder; without it the word is the folder
 #   run.sh               (optional) runs in place of the executable, with $VEMO, $FIXTURE and
-#                        $TMP set (to build a zip first, say); its output is compared instead
+#                        $TMP set (to build a zip first, say); its output is compared instead;
+#                        its exit status 77 skips the test
 #   check.sh             (optional) runs afterwards with $HOME, $TMP and $FIXTURE; must exit 0
 # Every run gets a fresh HOME, an empty working directory, the dummy video driver and a
 # time limit. Any sanitizer report fails the test.
@@ -37,6 +38,12 @@ else
 		words=("$fixture")
 	fi
 	timeout "$limit" "$vemo" "${words[@]}" >"$tmp/stdout" 2>"$tmp/stderr" </dev/null || status=$?
+fi
+
+# A run.sh that cannot set up what it needs here (a mount, say) exits with 77: skipped.
+if [ -f "$fixture/run.sh" ] && [ "$status" = 77 ]; then
+	cat "$tmp/stderr"
+	exit 77
 fi
 
 fail=0

@@ -222,7 +222,16 @@ function vemo.init()
 	end
 
 	if vemo.filesystem and c.identity then
-		vemo.filesystem.setIdentity(c.identity)
+		local id = c.identity
+		if type(id) == "string" or type(id) == "number" then
+			-- An identity whose save directory could lie outside .vemo is refused; the game
+			-- still runs, without a save directory, and its writes fail as they do without one.
+			if not pcall(vemo.filesystem.setIdentity, id) then
+				vemo.filesystem.setIdentity("")
+			end
+		else
+			vemo.filesystem.setIdentity(id)
+		end
 	end
 
 	if vemo.filesystem and vemo.filesystem.exists("main.lua") then
@@ -317,11 +326,28 @@ end
 
 -- Errors -------------------------------------------------------------------------
 
+-- A value whose __tostring fails or gives no text is shown as Lua shows it without that
+-- metamethod; the error is then still the game's own, never one raised here.
+local function error_text(msg)
+	local ok, text = pcall(tostring, msg)
+	if ok and (type(text) == "string" or type(text) == "number") then
+		return text
+	end
+	local mt = debug.getmetatable(msg)
+	debug.setmetatable(msg, nil)
+	text = tostring(msg)
+	debug.setmetatable(msg, mt)
+	return text
+end
+
 -- Prints the error and the traceback from `layer` levels above this function, without
--- the traceback's last line (the protected call that caught the error).
+-- the traceback's last line (the protected call that caught the error). print stops at
+-- a NUL, so a NUL is shown as a quoted Lua string shows it, \000, and nothing after it
+-- is lost.
 local function error_printer(msg, layer)
-	local trace = debug.traceback("Error: " .. tostring(msg), 1 + (layer or 1))
-	print((string.gsub(trace, "\n[^\n]*$", "")))
+	local trace = debug.traceback("Error: " .. error_text(msg), 1 + (layer or 1))
+	trace = string.gsub(trace, "\n[^\n]*$", "")
+	print((string.gsub(trace, "%z", "\\000")))
 end
 
 function vemo.errhand(msg)

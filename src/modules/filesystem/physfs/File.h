@@ -38,11 +38,34 @@ private:
 	// a shutdown of the library is forgotten, never used.
 	PHYSFS_File *live();
 
+	// "w" writes a new file next to the old one and puts it in the old one's place only
+	// when every write and the close succeeded, so a failed save keeps the previous one.
+	bool openReplacement();
+	// Puts the new file in place, or removes it when a write failed or it cannot be put
+	// there; the handle is already closed.
+	bool finishReplacement();
+	// An append that failed part-way is taken back, so the file is as it was before it.
+	bool appendWrite(const void *data, int size);
+
 	std::string filename;
 	PHYSFS_File *file;
 	unsigned generation;
 	Mode mode;
+
+	// Native paths, while open for writing: the file itself, and the new file that is
+	// to replace it ("w" only; empty for "a").
+	std::string target;
+	std::string replacement;
+	// A write failed: the replacement is abandoned at the close.
+	bool failed;
+	// "a" made the file, and nothing has been added to it yet.
+	bool created;
+	bool appended;
 };
+
+// Finishes every replacement still open, as closing each file would; run before PhysicsFS
+// shuts down (which would close their handles without putting them in place) and at exit.
+void finishPendingReplacements();
 
 } // physfs
 } // filesystem

@@ -5,6 +5,7 @@
 #include "core/runtime.h"
 
 #include <physfs.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -63,6 +64,14 @@ int clampInt(lua_Integer v)
 	return (int) v;
 }
 
+// PhysicsFS opens whatever it is asked to mount to see whether it is an archive: that open
+// blocks for ever on a named pipe, and a device reads as endless or changing bytes.
+bool isFileOrDirectory(const char *path)
+{
+	struct stat st;
+	return stat(path, &st) == 0 && (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode));
+}
+
 } // anonymous namespace
 
 unsigned currentGeneration()
@@ -101,6 +110,7 @@ Filesystem::~Filesystem()
 	if (initialised)
 	{
 		initialised = false;
+		finishPendingReplacements();
 		++generation;
 		PHYSFS_deinit();
 	}
@@ -151,12 +161,21 @@ bool Filesystem::setIdentity(const char *id)
 		return false;
 
 	identity = id;
+	// An identity of slashes only (or none) names .vemo itself, which holds every game's
+	// saves and is no game's own: the game is then left without a save directory.
+	if (identity.find_first_not_of('/') == std::string::npos)
+	{
+		relativeSavePath.clear();
+		fullSavePath.clear();
+		return true;
+	}
 	relativeSavePath = std::string(".vemo/") + identity;
 	fullSavePath = std::string(userDir()) + "/" + relativeSavePath;
 
 	// Nothing is mounted while the directory does not exist yet; the first write creates
 	// and mounts it.
-	PHYSFS_mount(fullSavePath.c_str(), nullptr, 0);
+	if (isFileOrDirectory(fullSavePath.c_str()))
+		PHYSFS_mount(fullSavePath.c_str(), nullptr, 0);
 	return true;
 }
 
@@ -165,7 +184,7 @@ bool Filesystem::setSource(const char *src)
 	std::lock_guard<std::recursive_mutex> lock(mutex);
 	if (!ready() || !source.empty())
 		return false;
-	if (!PHYSFS_mount(src, nullptr, 1))
+	if (!isFileOrDirectory(src) || !PHYSFS_mount(src, nullptr, 1))
 		return false;
 	source = src;
 	return true;
@@ -345,7 +364,8 @@ int Filesystem::write(lua_State *L)
 			return;
 		opened = true;
 		written = f->write(bytes, (int) size);
-		f->close();
+		// The data is in place only once the file is closed.
+		written = f->close() && written;
 	});
 	if (!opened)
 		return luaL_error(L, "Could not open file.");

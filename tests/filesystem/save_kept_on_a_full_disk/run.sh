@@ -1,0 +1,9 @@
+# A write that fails on a full disk keeps the previous file byte for byte, leaves nothing
+# behind and gives the disk its space back, whichever way the file was written. The save
+# directory is a small tmpfs mounted in a namespace of this run's own; where no such mount
+# can be made, the test is skipped.
+if ! unshare -rm bash -c 'mount -t tmpfs -o size=64k tmpfs "$1"' - "$TMP" 2>/dev/null; then
+	echo "skipped: no tmpfs can be mounted here (unshare -rm and mount -t tmpfs)" >&2
+	exit 77
+fi
+exec unshare -rm bash "$FIXTURE/full_disk.sh"
