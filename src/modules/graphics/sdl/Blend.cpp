@@ -122,27 +122,37 @@ inline bool transparent8(__m128i s0, __m128i s1)
 	return _mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_setzero_si128())) == 0xFFFF;
 }
 
+// Eight pixels blended; d's own when all eight are transparent.
 template <Layout L>
-inline int blendSSE2Run(const uint32_t *s, uint16_t *d, int n)
+inline __m128i blendBlock8(const uint32_t *s, const uint16_t *d)
 {
-	int i = 0;
-	for (; i + 8 <= n; i += 8)
-	{
-		__m128i s0 = _mm_loadu_si128((const __m128i *) (s + i));
-		__m128i s1 = _mm_loadu_si128((const __m128i *) (s + i + 4));
-		if (transparent8<L>(s0, s1))
-			continue;
-		__m128i dv = _mm_loadu_si128((const __m128i *) (d + i));
-		_mm_storeu_si128((__m128i *) (d + i), blend8<L>(dv, s0, s1));
-	}
-	return i;
+	__m128i s0 = _mm_loadu_si128((const __m128i *) s);
+	__m128i s1 = _mm_loadu_si128((const __m128i *) (s + 4));
+	__m128i dv = _mm_loadu_si128((const __m128i *) d);
+	return transparent8<L>(s0, s1) ? dv : blend8<L>(dv, s0, s1);
+}
+
+// A row of at least 8 pixels. Its last block is blended first, from the row as it was:
+// the blocks before it may overlap it, and each pixel must be blended once. Stored
+// last, that block gives the overlapped pixels the same values again.
+template <Layout L>
+inline void blendRow8(const uint32_t *s, uint16_t *d, int n)
+{
+	__m128i last = blendBlock8<L>(s + n - 8, d + n - 8);
+	for (int i = 0; i < n - 8; i += 8)
+		_mm_storeu_si128((__m128i *) (d + i), blendBlock8<L>(s + i, d + i));
+	_mm_storeu_si128((__m128i *) (d + n - 8), last);
 }
 
 template <Layout L>
 void blendSSE2(const uint32_t *s, uint16_t *d, int n)
 {
-	int i = blendSSE2Run<L>(s, d, n);
-	blendScalar<L>(s + i, d + i, n - i);
+	// Rows narrower than a block (most rows of a glyph) are quicker pixel by pixel: most of
+	// their pixels are transparent, and a padded block costs more copying than it saves.
+	if (n >= 8)
+		blendRow8<L>(s, d, n);
+	else
+		blendScalar<L>(s, d, n);
 }
 
 // --- sixteen pixels at once (AVX2, where the processor has it) --------------------------
@@ -192,21 +202,28 @@ __attribute__((target("avx2"))) inline __m256i blend16(__m256i d, __m256i s0, __
 }
 
 template <Layout L>
-__attribute__((target("avx2"))) void blendAVX2(const uint32_t *s, uint16_t *d, int n)
+__attribute__((target("avx2"))) inline __m256i blendBlock16(const uint32_t *s, const uint16_t *d)
 {
 	const __m256i alpha = _mm256_set1_epi32(L == RGBA_HIGH ? 0x000000FF : (int) 0xFF000000);
-	int i = 0;
-	for (; i + 16 <= n; i += 16)
+	__m256i s0 = _mm256_loadu_si256((const __m256i *) s);
+	__m256i s1 = _mm256_loadu_si256((const __m256i *) (s + 8));
+	__m256i dv = _mm256_loadu_si256((const __m256i *) d);
+	return _mm256_testz_si256(_mm256_or_si256(s0, s1), alpha) ? dv : blend16<L>(dv, s0, s1);
+}
+
+// As blendRow8, sixteen pixels a block; narrower rows take the eight-pixel blocks.
+template <Layout L>
+__attribute__((target("avx2"))) void blendAVX2(const uint32_t *s, uint16_t *d, int n)
+{
+	if (n < 16)
 	{
-		__m256i s0 = _mm256_loadu_si256((const __m256i *) (s + i));
-		__m256i s1 = _mm256_loadu_si256((const __m256i *) (s + i + 8));
-		if (_mm256_testz_si256(_mm256_or_si256(s0, s1), alpha))
-			continue;
-		__m256i dv = _mm256_loadu_si256((const __m256i *) (d + i));
-		_mm256_storeu_si256((__m256i *) (d + i), blend16<L>(dv, s0, s1));
+		blendSSE2<L>(s, d, n);
+		return;
 	}
-	i += blendSSE2Run<L>(s + i, d + i, n - i);
-	blendScalar<L>(s + i, d + i, n - i);
+	__m256i last = blendBlock16<L>(s + n - 16, d + n - 16);
+	for (int i = 0; i < n - 16; i += 16)
+		_mm256_storeu_si256((__m256i *) (d + i), blendBlock16<L>(s + i, d + i));
+	_mm256_storeu_si256((__m256i *) (d + n - 16), last);
 }
 
 bool hasAVX2()
