@@ -3,9 +3,12 @@
 #include <atomic>
 #include <cstdint>
 
-#if defined(__x86_64__) || defined(__i386__)
+// SSE2 is part of every x86-64 processor; AVX2 is asked for at run time.
+#if defined(__SSE2__)
 #include <immintrin.h>
 #define VEMO_BLEND_X86 1
+#else
+#define VEMO_BLEND_X86 0
 #endif
 
 namespace vemo
