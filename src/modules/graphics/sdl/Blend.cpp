@@ -112,11 +112,12 @@ inline __m128i blend8(__m128i d, __m128i s0, __m128i s1)
 		_mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_sub_epi16(sg, dg), sa), round), 8), dg);
 	__m128i b = _mm_add_epi16(
 		_mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_sub_epi16(sb, db), sa), round), 8), db);
-	return _mm_or_si128(_mm_or_si128(_mm_slli_epi16(_mm_and_si128(r, m5), 8), _mm_slli_epi16(_mm_and_si128(g, m6), 3)),
+	return _mm_or_si128(_mm_or_si128(_mm_slli_epi16(_mm_and_si128(r, m5), 8),
+									 _mm_slli_epi16(_mm_and_si128(g, m6), 3)),
 						_mm_srli_epi16(_mm_and_si128(b, m5), 3));
 }
 
-// Whether all of the pixels are transparent: their row stays as it is.
+// Whether all eight pixels are transparent: their destination stays as it is.
 template <Layout L>
 inline bool transparent8(__m128i s0, __m128i s1)
 {
@@ -199,9 +200,9 @@ __attribute__((target("avx2"))) inline __m256i blend16(__m256i d, __m256i s0, __
 	__m256i b = _mm256_add_epi16(
 		_mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(sb, db), sa), round), 8),
 		db);
-	return _mm256_or_si256(
-		_mm256_or_si256(_mm256_slli_epi16(_mm256_and_si256(r, m5), 8), _mm256_slli_epi16(_mm256_and_si256(g, m6), 3)),
-		_mm256_srli_epi16(_mm256_and_si256(b, m5), 3));
+	return _mm256_or_si256(_mm256_or_si256(_mm256_slli_epi16(_mm256_and_si256(r, m5), 8),
+										   _mm256_slli_epi16(_mm256_and_si256(g, m6), 3)),
+						   _mm256_srli_epi16(_mm256_and_si256(b, m5), 3));
 }
 
 template <Layout L>
