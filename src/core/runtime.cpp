@@ -13,8 +13,6 @@ void *_gcmutex = nullptr;
 namespace
 {
 
-// The registry key of the set of metatables that belong to framework proxies.
-const char PROXY_METATABLES[] = "vemo.proxy_metatables";
 
 SDL_mutex *gcmutex()
 {
@@ -27,21 +25,15 @@ SDL_mutex *gcmutex()
 	return m;
 }
 
-// Marks the metatable on top of the stack as one of ours.
+// Marks the metatable on top of the stack as one of ours. The registry itself is the set
+// of our metatables, keyed by the tables: every type check asks it, and one look-up by a
+// table (hashed by its address) is all a check then costs, with no string to hash and
+// intern. No other registry key is a table, and scripts cannot reach the registry.
 void markproxymetatable(lua_State *L)
 {
-	lua_getfield(L, LUA_REGISTRYINDEX, PROXY_METATABLES);
-	if (!lua_istable(L, -1))
-	{
-		lua_pop(L, 1);
-		lua_newtable(L);
-		lua_pushvalue(L, -1);
-		lua_setfield(L, LUA_REGISTRYINDEX, PROXY_METATABLES);
-	}
-	lua_pushvalue(L, -2);
+	lua_pushvalue(L, -1);
 	lua_pushboolean(L, 1);
-	lua_rawset(L, -3);
-	lua_pop(L, 1);
+	lua_rawset(L, LUA_REGISTRYINDEX);
 }
 
 // Pushes the metatable registered under name, creating (and marking) it when absent.
@@ -125,16 +117,10 @@ UserdataProxy *luax_toproxy(lua_State *L, int idx)
 		return nullptr;
 	if (!lua_getmetatable(L, idx))
 		return nullptr;
-	lua_getfield(L, LUA_REGISTRYINDEX, PROXY_METATABLES);
-	bool ours = false;
-	if (lua_istable(L, -1))
-	{
-		lua_pushvalue(L, -2);
-		lua_rawget(L, -2);
-		ours = lua_toboolean(L, -1) != 0;
-		lua_pop(L, 1);
-	}
-	lua_pop(L, 2);
+	// Replaces the metatable by whether it is one of ours.
+	lua_rawget(L, LUA_REGISTRYINDEX);
+	bool ours = lua_toboolean(L, -1) != 0;
+	lua_pop(L, 1);
 	return ours ? (UserdataProxy *) lua_touserdata(L, idx) : nullptr;
 }
 

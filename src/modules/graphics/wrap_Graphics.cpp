@@ -44,11 +44,43 @@ sdl::Graphics *renderer(lua_State *L)
 	return instance;
 }
 
+// The name a map answered last, and its answer. A game names the same mode call after
+// call: one comparison with the map's own name then stands for a search of the map. Per
+// thread, as a thread's state reads its argument before it is refused.
+template <typename E>
+struct LastConstant
+{
+	const char *name = nullptr; // the map's own text for value, which lives for ever
+	E value;
+};
+
+template <typename E>
+bool findconstant(const char *name, E &value, LastConstant<E> &last)
+{
+	if (last.name != nullptr && Graphics::DrawModeMap::streq(last.name, name))
+	{
+		value = last.value;
+		return true;
+	}
+	if (!Graphics::getConstant(name, value))
+		return false;
+	const char *own = nullptr;
+	if (Graphics::getConstant(value, own))
+	{
+		last.name = own;
+		last.value = value;
+	}
+	return true;
+}
+
+thread_local LastConstant<Graphics::DrawMode> lastdrawmode;
+thread_local LastConstant<Graphics::AlignMode> lastalignmode;
+
 Graphics::DrawMode checkdrawmode(lua_State *L, int idx)
 {
 	const char *name = luaL_checkstring(L, idx);
 	Graphics::DrawMode mode;
-	if (!Graphics::getConstant(name, mode))
+	if (!findconstant(name, mode, lastdrawmode))
 		luaL_error(L, "Incorrect draw mode %s", name);
 	return mode;
 }
@@ -426,7 +458,7 @@ int w_printf1(lua_State *L)
 	if (lua_gettop(L) > 4)
 	{
 		const char *name = luaL_checkstring(L, 5);
-		if (!Graphics::getConstant(name, align))
+		if (!findconstant(name, align, lastalignmode))
 			return luaL_error(L, "Incorrect alignment: %s", name);
 	}
 

@@ -1,5 +1,7 @@
 #include "graphics/sdl/Glyph.h"
 
+#include "graphics/sdl/Blend.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -93,7 +95,7 @@ void Glyph::draw(float x, float y, float angle, float sx, float sy, float ox, fl
 	pos.x = toSint16(cx);
 	pos.y = toSint16(cy);
 	pos.w = pos.h = 0;
-	SDL_UpperBlit(surface, nullptr, dst, &pos);
+	sdl::blit(surface, nullptr, dst, &pos);
 }
 
 } // sdl

@@ -1,5 +1,7 @@
 #include "graphics/sdl/Image.h"
 
+#include "graphics/sdl/Blend.h"
+
 #include <SDL/SDL_rotozoom.h>
 
 #include <algorithm>
@@ -119,14 +121,14 @@ void Image::blit(const SDL_Rect *srcrect, float x, float y, float angle, float s
 
 	if (angle == 0 && sx == 1 && sy == 1)
 	{
-		SDL_UpperBlit(surface, part, dst, &pos);
+		sdl::blit(surface, part, dst, &pos);
 		return;
 	}
 
 	SDL_Surface *turned = rotozoom(surface, angle, sx, sy);
 	if (turned == nullptr)
 		return;
-	SDL_UpperBlit(turned, part, dst, &pos);
+	sdl::blit(turned, part, dst, &pos);
 	SDL_FreeSurface(turned);
 }
 

@@ -1,0 +1,466 @@
+#include "graphics/sdl/Blend.h"
+
+#include <atomic>
+#include <cstdint>
+
+// SSE2 is part of every x86-64 processor; AVX2 is asked for at run time.
+#if defined(__SSE2__)
+#include <immintrin.h>
+#define VEMO_BLEND_X86 1
+#else
+#define VEMO_BLEND_X86 0
+#endif
+
+namespace vemo
+{
+namespace graphics
+{
+namespace sdl
+{
+
+namespace
+{
+
+// Where the channels of a 32-bit source pixel are.
+enum Layout
+{
+	RGBA_HIGH, // images: red 0xFF000000 ... alpha 0x000000FF
+	RGBA_LOW,  // glyphs: red 0x000000FF ... alpha 0xFF000000
+};
+
+// --- one pixel ----------------------------------------------------------------------
+//
+// SDL's blend, channel by channel: the destination channel widened to 8 bits by its loss
+// shift alone (no low bits filled in), then d + (((s - d) * a + 255) >> 8) in unsigned
+// 32-bit arithmetic. When s < d that wraps, but only bits above the low 8 are disturbed,
+// and those are shifted out when the channel is packed back, so only the low 8 bits of
+// each sum matter. A pixel of alpha 0 keeps its destination: the blend gives d then.
+
+template <Layout L>
+inline uint16_t blendPixel(uint32_t s, uint16_t d)
+{
+	unsigned sr, sg, sb, sa;
+	if (L == RGBA_HIGH)
+	{
+		sr = s >> 24;
+		sg = (s >> 16) & 0xFF;
+		sb = (s >> 8) & 0xFF;
+		sa = s & 0xFF;
+	}
+	else
+	{
+		sr = s & 0xFF;
+		sg = (s >> 8) & 0xFF;
+		sb = (s >> 16) & 0xFF;
+		sa = s >> 24;
+	}
+	if (sa == 0)
+		return d;
+	unsigned dr = (d >> 8) & 0xF8u, dg = (d >> 3) & 0xFCu, db = (d << 3) & 0xF8u;
+	dr = ((((sr - dr) * sa + 255u) >> 8) + dr) & 0xFFu;
+	dg = ((((sg - dg) * sa + 255u) >> 8) + dg) & 0xFFu;
+	db = ((((sb - db) * sa + 255u) >> 8) + db) & 0xFFu;
+	return (uint16_t) ((dr >> 3) << 11 | (dg >> 2) << 5 | db >> 3);
+}
+
+template <Layout L>
+inline void blendScalar(const uint32_t *s, uint16_t *d, int n)
+{
+	for (int i = 0; i < n; i++)
+		d[i] = blendPixel<L>(s[i], d[i]);
+}
+
+// --- eight pixels at once (SSE2, every x86-64) ----------------------------------------
+//
+// The same arithmetic in 16-bit lanes. A lane keeps the sum modulo 2^16: (s - d) * a + 255
+// may not fit, but its value modulo 2^16 shifted right by 8 is the true quotient modulo
+// 2^8, which is all the packing reads (see above).
+
+#if VEMO_BLEND_X86
+
+template <Layout L>
+inline __m128i blend8(__m128i d, __m128i s0, __m128i s1)
+{
+	// The low and the high 16 bits of each source pixel, eight of each: the shifts extend
+	// the sign so that the signed saturating pack keeps every value as it is.
+	__m128i lo = _mm_packs_epi32(_mm_srai_epi32(_mm_slli_epi32(s0, 16), 16),
+								 _mm_srai_epi32(_mm_slli_epi32(s1, 16), 16));
+	__m128i hi = _mm_packs_epi32(_mm_srai_epi32(s0, 16), _mm_srai_epi32(s1, 16));
+	const __m128i ff = _mm_set1_epi16(0xFF);
+	__m128i sr, sg, sb, sa;
+	if (L == RGBA_HIGH)
+	{
+		sa = _mm_and_si128(lo, ff);
+		sb = _mm_srli_epi16(lo, 8);
+		sg = _mm_and_si128(hi, ff);
+		sr = _mm_srli_epi16(hi, 8);
+	}
+	else
+	{
+		sr = _mm_and_si128(lo, ff);
+		sg = _mm_srli_epi16(lo, 8);
+		sb = _mm_and_si128(hi, ff);
+		sa = _mm_srli_epi16(hi, 8);
+	}
+	const __m128i m5 = _mm_set1_epi16(0xF8), m6 = _mm_set1_epi16(0xFC), round = _mm_set1_epi16(255);
+	__m128i dr = _mm_and_si128(_mm_srli_epi16(d, 8), m5);
+	__m128i dg = _mm_and_si128(_mm_srli_epi16(d, 3), m6);
+	__m128i db = _mm_and_si128(_mm_slli_epi16(d, 3), m5);
+	__m128i r = _mm_add_epi16(
+		_mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_sub_epi16(sr, dr), sa), round), 8), dr);
+	__m128i g = _mm_add_epi16(
+		_mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_sub_epi16(sg, dg), sa), round), 8), dg);
+	__m128i b = _mm_add_epi16(
+		_mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_sub_epi16(sb, db), sa), round), 8), db);
+	return _mm_or_si128(_mm_or_si128(_mm_slli_epi16(_mm_and_si128(r, m5), 8),
+									 _mm_slli_epi16(_mm_and_si128(g, m6), 3)),
+						_mm_srli_epi16(_mm_and_si128(b, m5), 3));
+}
+
+// Whether all eight pixels are transparent: their destination stays as it is.
+template <Layout L>
+inline bool transparent8(__m128i s0, __m128i s1)
+{
+	const __m128i alpha = _mm_set1_epi32(L == RGBA_HIGH ? 0x000000FF : (int) 0xFF000000);
+	__m128i a = _mm_and_si128(_mm_or_si128(s0, s1), alpha);
+	return _mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_setzero_si128())) == 0xFFFF;
+}
+
+// Eight pixels blended; d's own when all eight are transparent.
+template <Layout L>
+inline __m128i blendBlock8(const uint32_t *s, const uint16_t *d)
+{
+	__m128i s0 = _mm_loadu_si128((const __m128i *) s);
+	__m128i s1 = _mm_loadu_si128((const __m128i *) (s + 4));
+	__m128i dv = _mm_loadu_si128((const __m128i *) d);
+	return transparent8<L>(s0, s1) ? dv : blend8<L>(dv, s0, s1);
+}
+
+// A row of at least 8 pixels. Its last block is blended first, from the row as it was:
+// the blocks before it may overlap it, and each pixel must be blended once. Stored
+// last, that block gives the overlapped pixels the same values again.
+template <Layout L>
+inline void blendRow8(const uint32_t *s, uint16_t *d, int n)
+{
+	__m128i last = blendBlock8<L>(s + n - 8, d + n - 8);
+	for (int i = 0; i < n - 8; i += 8)
+		_mm_storeu_si128((__m128i *) (d + i), blendBlock8<L>(s + i, d + i));
+	_mm_storeu_si128((__m128i *) (d + n - 8), last);
+}
+
+template <Layout L>
+void blendSSE2(const uint32_t *s, uint16_t *d, int n)
+{
+	// Rows narrower than a block (most rows of a glyph) are quicker pixel by pixel: most of
+	// their pixels are transparent, and a padded block costs more copying than it saves.
+	if (n >= 8)
+		blendRow8<L>(s, d, n);
+	else
+		blendScalar<L>(s, d, n);
+}
+
+// --- sixteen pixels at once (AVX2, where the processor has it) --------------------------
+
+template <Layout L>
+__attribute__((target("avx2"))) inline __m256i blend16(__m256i d, __m256i s0, __m256i s1)
+{
+	// The packs work within each 128-bit half; the permute puts the pixels back in order.
+	__m256i lo = _mm256_packs_epi32(_mm256_srai_epi32(_mm256_slli_epi32(s0, 16), 16),
+									_mm256_srai_epi32(_mm256_slli_epi32(s1, 16), 16));
+	__m256i hi = _mm256_packs_epi32(_mm256_srai_epi32(s0, 16), _mm256_srai_epi32(s1, 16));
+	lo = _mm256_permute4x64_epi64(lo, 0xD8);
+	hi = _mm256_permute4x64_epi64(hi, 0xD8);
+	const __m256i ff = _mm256_set1_epi16(0xFF);
+	__m256i sr, sg, sb, sa;
+	if (L == RGBA_HIGH)
+	{
+		sa = _mm256_and_si256(lo, ff);
+		sb = _mm256_srli_epi16(lo, 8);
+		sg = _mm256_and_si256(hi, ff);
+		sr = _mm256_srli_epi16(hi, 8);
+	}
+	else
+	{
+		sr = _mm256_and_si256(lo, ff);
+		sg = _mm256_srli_epi16(lo, 8);
+		sb = _mm256_and_si256(hi, ff);
+		sa = _mm256_srli_epi16(hi, 8);
+	}
+	const __m256i m5 = _mm256_set1_epi16(0xF8), m6 = _mm256_set1_epi16(0xFC),
+				  round = _mm256_set1_epi16(255);
+	__m256i dr = _mm256_and_si256(_mm256_srli_epi16(d, 8), m5);
+	__m256i dg = _mm256_and_si256(_mm256_srli_epi16(d, 3), m6);
+	__m256i db = _mm256_and_si256(_mm256_slli_epi16(d, 3), m5);
+	__m256i r = _mm256_add_epi16(
+		_mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(sr, dr), sa), round), 8),
+		dr);
+	__m256i g = _mm256_add_epi16(
+		_mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(sg, dg), sa), round), 8),
+		dg);
+	__m256i b = _mm256_add_epi16(
+		_mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(sb, db), sa), round), 8),
+		db);
+	return _mm256_or_si256(_mm256_or_si256(_mm256_slli_epi16(_mm256_and_si256(r, m5), 8),
+										   _mm256_slli_epi16(_mm256_and_si256(g, m6), 3)),
+						   _mm256_srli_epi16(_mm256_and_si256(b, m5), 3));
+}
+
+template <Layout L>
+__attribute__((target("avx2"))) inline __m256i blendBlock16(const uint32_t *s, const uint16_t *d)
+{
+	const __m256i alpha = _mm256_set1_epi32(L == RGBA_HIGH ? 0x000000FF : (int) 0xFF000000);
+	__m256i s0 = _mm256_loadu_si256((const __m256i *) s);
+	__m256i s1 = _mm256_loadu_si256((const __m256i *) (s + 8));
+	__m256i dv = _mm256_loadu_si256((const __m256i *) d);
+	return _mm256_testz_si256(_mm256_or_si256(s0, s1), alpha) ? dv : blend16<L>(dv, s0, s1);
+}
+
+// As blendRow8, sixteen pixels a block; narrower rows take the eight-pixel blocks.
+template <Layout L>
+__attribute__((target("avx2"))) void blendAVX2(const uint32_t *s, uint16_t *d, int n)
+{
+	if (n < 16)
+	{
+		blendSSE2<L>(s, d, n);
+		return;
+	}
+	__m256i last = blendBlock16<L>(s + n - 16, d + n - 16);
+	for (int i = 0; i < n - 16; i += 16)
+		_mm256_storeu_si256((__m256i *) (d + i), blendBlock16<L>(s + i, d + i));
+	_mm256_storeu_si256((__m256i *) (d + n - 16), last);
+}
+
+bool hasAVX2()
+{
+	// libgcc's check also asks whether the system saves the wide registers.
+	static const bool has = __builtin_cpu_supports("avx2");
+	return has;
+}
+
+#endif // VEMO_BLEND_X86
+
+// --- choosing and running a path ----------------------------------------------------
+
+typedef void (*RowBlend)(const uint32_t *s, uint16_t *d, int n);
+
+struct Rows
+{
+	blend::Path path;
+	RowBlend high, low;
+};
+
+Rows rowsFor(blend::Path path)
+{
+	switch (path)
+	{
+#if VEMO_BLEND_X86
+	case blend::PATH_AVX2:
+		return {path, blendAVX2<RGBA_HIGH>, blendAVX2<RGBA_LOW>};
+	case blend::PATH_SSE2:
+		return {path, blendSSE2<RGBA_HIGH>, blendSSE2<RGBA_LOW>};
+#endif
+	default:
+		return {blend::PATH_SCALAR, blendScalar<RGBA_HIGH>, blendScalar<RGBA_LOW>};
+	}
+}
+
+blend::Path widest()
+{
+#if VEMO_BLEND_X86
+	return hasAVX2() ? blend::PATH_AVX2 : blend::PATH_SSE2;
+#else
+	return blend::PATH_SCALAR;
+#endif
+}
+
+bool supported(blend::Path path)
+{
+	switch (path)
+	{
+	case blend::PATH_AUTO:
+	case blend::PATH_SCALAR:
+		return true;
+#if VEMO_BLEND_X86
+	case blend::PATH_SSE2:
+		return true;
+	case blend::PATH_AVX2:
+		return hasAVX2();
+#endif
+	default:
+		return false;
+	}
+}
+
+std::atomic<int> chosen{-1};
+
+Rows currentRows()
+{
+	int p = chosen.load(std::memory_order_relaxed);
+	if (p < 0)
+	{
+		p = widest();
+		chosen.store(p, std::memory_order_relaxed);
+	}
+	return rowsFor((blend::Path) p);
+}
+
+const Uint32 MUSTLOCK_FLAGS = SDL_HWSURFACE | SDL_ASYNCBLIT | SDL_RLEACCEL;
+
+// Not a surface SDL must lock, nor one it has RLE-encoded: those blits go through SDL.
+bool plain(const SDL_Surface *s)
+{
+	return s->locked == 0 && s->offset == 0 && (s->flags & MUSTLOCK_FLAGS) == 0;
+}
+
+// The layout of a source surface we blend ourselves, or false.
+bool sourceLayout(const SDL_Surface *src, Layout &layout)
+{
+	const SDL_PixelFormat *f = src->format;
+	if (f == nullptr || f->BytesPerPixel != 4 || f->BitsPerPixel != 32 || f->palette != nullptr)
+		return false;
+	// Per-pixel alpha on, and no surface alpha to combine with it.
+	if ((src->flags & SDL_SRCALPHA) == 0 || f->alpha != SDL_ALPHA_OPAQUE)
+		return false;
+	// SDL_gfx gives its turned copies the colour key 0 (with RLE allowed). Pixel 0 is fully
+	// transparent in both layouts, so that key cannot change a pixel, and a keyed surface
+	// with per-pixel alpha is never RLE-encoded. Any other key goes to SDL, and so does a
+	// surface that SDL may RLE-encode at its next blit: its encoded blit rounds otherwise.
+	if ((src->flags & SDL_SRCCOLORKEY) != 0 ? f->colorkey != 0 : (src->flags & SDL_RLEACCELOK) != 0)
+		return false;
+	if (f->Rmask == 0xFF000000 && f->Gmask == 0x00FF0000 && f->Bmask == 0x0000FF00 && f->Amask == 0x000000FF)
+		layout = RGBA_HIGH;
+	else if (f->Rmask == 0x000000FF && f->Gmask == 0x0000FF00 && f->Bmask == 0x00FF0000
+			 && f->Amask == 0xFF000000)
+		layout = RGBA_LOW;
+	else
+		return false;
+	return plain(src);
+}
+
+bool rgb565(const SDL_Surface *dst)
+{
+	const SDL_PixelFormat *f = dst->format;
+	return f != nullptr && f->BytesPerPixel == 2 && f->BitsPerPixel == 16 && f->palette == nullptr
+		   && f->Rmask == 0xF800 && f->Gmask == 0x07E0 && f->Bmask == 0x001F && f->Amask == 0
+		   && plain(dst);
+}
+
+} // anonymous namespace
+
+namespace blend
+{
+
+bool usePath(Path path)
+{
+	if (!supported(path))
+		return false;
+	chosen.store(path == PATH_AUTO ? widest() : path, std::memory_order_relaxed);
+	return true;
+}
+
+Path currentPath()
+{
+	return currentRows().path;
+}
+
+bool handles(const SDL_Surface *src, const SDL_Surface *dst)
+{
+	Layout layout;
+	return src != nullptr && dst != nullptr && src != dst && sourceLayout(src, layout) && rgb565(dst);
+}
+
+} // blend
+
+int blit(SDL_Surface *src, SDL_Rect *srcrect, SDL_Surface *dst, SDL_Rect *dstrect)
+{
+	Layout layout;
+	if (src == nullptr || dst == nullptr || src == dst || !sourceLayout(src, layout) || !rgb565(dst))
+		return SDL_UpperBlit(src, srcrect, dst, dstrect);
+
+	// Clipped as SDL_UpperBlit clips, step by step, in the rectangle's own 16-bit fields.
+	SDL_Rect fulldst;
+	if (dstrect == nullptr)
+	{
+		fulldst.x = fulldst.y = 0;
+		dstrect = &fulldst;
+	}
+
+	int srcx, srcy, w, h;
+	if (srcrect != nullptr)
+	{
+		srcx = srcrect->x;
+		w = srcrect->w;
+		if (srcx < 0)
+		{
+			w += srcx;
+			dstrect->x -= srcx;
+			srcx = 0;
+		}
+		int maxw = src->w - srcx;
+		if (maxw < w)
+			w = maxw;
+
+		srcy = srcrect->y;
+		h = srcrect->h;
+		if (srcy < 0)
+		{
+			h += srcy;
+			dstrect->y -= srcy;
+			srcy = 0;
+		}
+		int maxh = src->h - srcy;
+		if (maxh < h)
+			h = maxh;
+	}
+	else
+	{
+		srcx = srcy = 0;
+		w = src->w;
+		h = src->h;
+	}
+
+	const SDL_Rect &clip = dst->clip_rect;
+	int dx = clip.x - dstrect->x;
+	if (dx > 0)
+	{
+		w -= dx;
+		dstrect->x += dx;
+		srcx += dx;
+	}
+	dx = dstrect->x + w - clip.x - clip.w;
+	if (dx > 0)
+		w -= dx;
+
+	int dy = clip.y - dstrect->y;
+	if (dy > 0)
+	{
+		h -= dy;
+		dstrect->y += dy;
+		srcy += dy;
+	}
+	dy = dstrect->y + h - clip.y - clip.h;
+	if (dy > 0)
+		h -= dy;
+
+	if (w <= 0 || h <= 0)
+	{
+		dstrect->w = dstrect->h = 0;
+		return 0;
+	}
+	dstrect->w = (Uint16) w;
+	dstrect->h = (Uint16) h;
+	if (src->pixels == nullptr || dst->pixels == nullptr)
+		return 0;
+
+	Rows rows = currentRows();
+	RowBlend row = layout == RGBA_HIGH ? rows.high : rows.low;
+	const Uint8 *s = (const Uint8 *) src->pixels + srcy * src->pitch + srcx * 4;
+	Uint8 *d = (Uint8 *) dst->pixels + dstrect->y * dst->pitch + dstrect->x * 2;
+	for (int y = 0; y < h; y++)
+		row((const uint32_t *) (s + y * src->pitch), (uint16_t *) (d + y * dst->pitch), w);
+	return 0;
+}
+
+} // sdl
+} // graphics
+} // vemo
