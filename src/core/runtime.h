@@ -13,6 +13,7 @@ extern "C" {
 
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <mutex>
 
 namespace vemo
@@ -140,6 +141,11 @@ void luax_catchexcept(lua_State *L, const F &f)
 	try
 	{
 		f();
+	}
+	catch (const std::bad_alloc &)
+	{
+		snprintf(msg, sizeof(msg), "Out of memory.");
+		failed = true;
 	}
 	catch (const std::exception &e)
 	{
