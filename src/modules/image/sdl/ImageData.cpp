@@ -1,5 +1,6 @@
 #include "ImageData.h"
 
+#include "XpmCheck.h"
 #include "core/Exception.h"
 #include "filesystem/File.h"
 #include "filesystem/FileData.h"
@@ -98,6 +99,12 @@ void ImageData::load(Data *data)
 	SDL_Surface *decoded = nullptr;
 	if (data->getData() != nullptr && data->getSize() > 0)
 	{
+		if (isXpm(data->getData(), data->getSize()))
+		{
+			const char *problem = xpmProblem(data->getData(), data->getSize());
+			if (problem != nullptr)
+				throw Exception("Could not decode image: %s", problem);
+		}
 		SDL_RWops *rw = SDL_RWFromConstMem(data->getData(), data->getSize());
 		if (rw != nullptr)
 			decoded = IMG_Load_RW(rw, 1);
