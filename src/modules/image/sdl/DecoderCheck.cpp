@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <vector>
 
 namespace vemo
 {
@@ -213,12 +212,11 @@ const char *surfaceProblem(const SDL_Surface *s)
 
 const char *xpmProblem(const void *bytes, size_t size)
 {
-	const char *truncated = TRUNCATED;
 	Reader r((const unsigned char *) bytes, size);
 
 	std::string line;
 	if (!r.string(line))
-		return truncated;
+		return TRUNCATED;
 	int w, h, ncolors, cpp;
 	if (std::sscanf(line.c_str(), "%d %d %d %d", &w, &h, &ncolors, &cpp) != 4 || w <= 0 || h <= 0 ||
 		ncolors <= 0 || cpp <= 0)
@@ -231,7 +229,7 @@ const char *xpmProblem(const void *bytes, size_t size)
 	for (int i = 0; i < ncolors; i++)
 	{
 		if (!r.string(line))
-			return truncated;
+			return TRUNCATED;
 		// The colour's definition is read from just past the key and the space after it.
 		if (line.size() < (size_t) cpp + 1)
 			return "colour parse error";
@@ -244,7 +242,7 @@ const char *xpmProblem(const void *bytes, size_t size)
 	{
 		const unsigned char *row = r.fixed(rowbytes);
 		if (row == nullptr)
-			return truncated;
+			return TRUNCATED;
 		if (indexed && cpp == 1)
 			for (int x = 0; x < w; x++)
 				if (!defined[row[x]])

@@ -18,8 +18,8 @@ namespace sdl
 // without a test that their colour was defined, and takes the palette of the surface it
 // makes before testing that it made one; the PNG reader, past the end of its data, has
 // libpng retry the same chunk for ever; the GIF reader waits for ever for the end of an
-// extension cut short, and writes an image of width or height 0 into no memory; and the
-// BMP reader can hand out an 8-bit surface with no palette, which SDL cannot convert.
+// extension cut short, writes an image of width or height 0 into no memory, and uses the
+// surface of a wider one that SDL refused to make; and the BMP reader can hand out an 8-bit surface with no palette, which SDL cannot convert.
 // These look at what the readers need before a file is handed over and before the
 // surface they make is used.
 
@@ -28,9 +28,10 @@ namespace sdl
 // has some.
 const char *inputProblem(const void *bytes, size_t size);
 
-// For a PNG file (for other bytes null, keeping them all), also whether the reader may run past the end of the file after its image
-// data: then it is to be given the first keep bytes (the file without a part of a chunk
-// at its end) followed by a closing chunk.
+// The same for a PNG file (other bytes are no problem and are kept whole), and also
+// whether the reader could run past the file's end after its image data: then it is to be
+// given the first keep bytes (the file without the part of a chunk at its end) followed by
+// a closing chunk.
 const char *pngProblem(const void *bytes, size_t size, size_t &keep, bool &close);
 
 // The same for the XPM reader alone; the bytes need not begin as an XPM file does.
