@@ -187,6 +187,11 @@ bool luax_moduleinstance(lua_State *L, T *&instance, const Create &create)
 				instance = create();
 				created = true;
 			}
+			catch (const std::bad_alloc &)
+			{
+				snprintf(msg, sizeof(msg), "Out of memory.");
+				failed = true;
+			}
 			catch (const std::exception &e)
 			{
 				snprintf(msg, sizeof(msg), "%s", e.what());
