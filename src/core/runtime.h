@@ -13,6 +13,7 @@ extern "C" {
 
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <mutex>
 
 namespace vemo
@@ -141,6 +142,11 @@ void luax_catchexcept(lua_State *L, const F &f)
 	{
 		f();
 	}
+	catch (const std::bad_alloc &)
+	{
+		snprintf(msg, sizeof(msg), "Out of memory.");
+		failed = true;
+	}
 	catch (const std::exception &e)
 	{
 		snprintf(msg, sizeof(msg), "%s", e.what());
@@ -180,6 +186,11 @@ bool luax_moduleinstance(lua_State *L, T *&instance, const Create &create)
 			{
 				instance = create();
 				created = true;
+			}
+			catch (const std::bad_alloc &)
+			{
+				snprintf(msg, sizeof(msg), "Out of memory.");
+				failed = true;
 			}
 			catch (const std::exception &e)
 			{

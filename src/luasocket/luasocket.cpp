@@ -3,6 +3,7 @@
 #include "boot/embedded.h"
 #include "core/runtime.h"
 
+#include <climits>
 #include <cstring>
 
 extern "C" {
@@ -52,6 +53,103 @@ int loadscript(lua_State *L, const unsigned char *text, size_t size, const char 
 	return 1;
 }
 
+// The library's function behind a guard, called in the guard's own frame so that its
+// results and its argument errors (which name the function) are exactly its own.
+int library(lua_State *L)
+{
+	return lua_tocfunction(L, lua_upvalueindex(1))(L);
+}
+
+// The library's skip hands back lua_gettop - n - 1 values unchecked: an n below -1 makes it
+// return values that are not on the stack, and an n past int's range is converted to int
+// without a test. Only counts it can take safely reach it; skipping more values than there
+// are leaves none, as it does within its range.
+int checkedskip(lua_State *L)
+{
+	lua_Number n = luaL_checknumber(L, 1);
+	if (n != n || n <= -2)
+		return luaL_argerror(L, 1, "count out of range");
+	if (n > INT_MAX)
+		return 0;
+	return library(L);
+}
+
+// The library's sleep turns a NaN into a negative time, which nanosleep refuses at once,
+// and then retries for ever.
+int checkedsleep(lua_State *L)
+{
+	if (lua_isnumber(L, 1) && lua_tonumber(L, 1) != lua_tonumber(L, 1))
+		return luaL_argerror(L, 1, "time out of range");
+	return library(L);
+}
+
+// No datagram is longer than UDP's 16-bit length field can say, so asking for more
+// than that gives the same datagram: the library would instead ask malloc for the whole
+// size (and for a negative or NaN one converted to size_t, about 2^64 bytes).
+const lua_Number MAX_DATAGRAM = 65535;
+
+int checkedreceive(lua_State *L)
+{
+	if (lua_isnumber(L, 2))
+	{
+		lua_Number n = lua_tonumber(L, 2);
+		// Above -1 the library's conversion to size_t is defined (a fraction is cut toward 0).
+		if (!(n > -1))
+			return luaL_argerror(L, 2, "size out of range");
+		if (n > MAX_DATAGRAM)
+		{
+			lua_pushnumber(L, MAX_DATAGRAM);
+			lua_replace(L, 2);
+		}
+	}
+	return library(L);
+}
+
+// Replaces table[name] (the table on the top of the stack) by guard, which calls the
+// library's own function, kept as its upvalue, once the arguments are safe.
+void guard(lua_State *L, const char *name, lua_CFunction guard)
+{
+	lua_getfield(L, -1, name);
+	if (lua_iscfunction(L, -1))
+	{
+		lua_pushcclosure(L, guard, 1);
+		lua_setfield(L, -2, name);
+	}
+	else
+		lua_pop(L, 1);
+}
+
+// The library's native core, with its unchecked counts and sizes guarded. Its UDP
+// methods live in the __index tables of the class metatables it leaves in the registry.
+int opencore(lua_State *L)
+{
+	int results = luaopen_socket_core(L);
+	int top = lua_gettop(L);
+	if (results >= 1 && lua_istable(L, top - results + 1))
+	{
+		lua_pushvalue(L, top - results + 1);
+		guard(L, "skip", checkedskip);
+		guard(L, "sleep", checkedsleep);
+		lua_settop(L, top);
+	}
+
+	for (const char *cls : {"udp{connected}", "udp{unconnected}"})
+	{
+		luaL_getmetatable(L, cls);
+		if (lua_istable(L, -1))
+		{
+			lua_getfield(L, -1, "__index");
+			if (lua_istable(L, -1))
+			{
+				guard(L, "receive", checkedreceive);
+				guard(L, "receivefrom", checkedreceive);
+			}
+		}
+		lua_settop(L, top);
+	}
+	return results;
+}
+
 } // anonymous namespace
 
 #define SCRIPT_LOADER(fn, symbol, chunk, key)                                                      \
@@ -72,7 +170,7 @@ SCRIPT_LOADER(__open_luasocket_headers, luasocket_headers_lua, "headers.lua", "s
 
 int __open(lua_State *L)
 {
-	luax_preload(L, luaopen_socket_core, "socket.core");
+	luax_preload(L, opencore, "socket.core");
 	luax_preload(L, luaopen_mime_core, "mime.core");
 	luax_preload(L, __open_luasocket_socket, "socket");
 	luax_preload(L, __open_luasocket_ftp, "socket.ftp");

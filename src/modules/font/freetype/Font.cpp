@@ -20,13 +20,17 @@ namespace freetype
 
 Font::Font() : library(nullptr)
 {
+	std::lock_guard<std::mutex> lock(freetypemutex());
 	if (FT_Init_FreeType(&library) != 0)
 		throw Exception("TrueTypeFont Loading error: FT_Init_FreeType failed\n");
 }
 
 Font::~Font()
 {
-	FT_Done_FreeType(library);
+	{
+		std::lock_guard<std::mutex> lock(freetypemutex());
+		FT_Done_FreeType(library);
+	}
 	luax_forgetinstance<font::Font>(instance, this);
 }
 

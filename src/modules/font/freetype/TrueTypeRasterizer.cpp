@@ -3,8 +3,11 @@
 #include "core/Exception.h"
 
 #include FT_GLYPH_H
+#include FT_OUTLINE_H
 
+#include <cstdint>
 #include <cstdlib>
+#include <mutex>
 
 namespace vemo
 {
@@ -45,7 +48,60 @@ unsigned char coverage(const FT_Bitmap &b, const unsigned char *row, unsigned x)
 	}
 }
 
+// The most that the RGBA bitmaps of a font's 256 glyphs may take, and so also any one
+// glyph. The graphics module keeps a surface of the same size beside each of them.
+const int64_t GLYPH_BUDGET = (int64_t) 1 << 30;
+
+// The bytes of the RGBA bitmap that rendering an outline of this control box makes: its
+// pixel-aligned box, with a pixel to spare each way for the renderer's own rounding.
+int64_t bitmapbytes(const FT_BBox &box)
+{
+	int64_t w = ((int64_t) box.xMax - box.xMin) / 64 + 2;
+	int64_t h = ((int64_t) box.yMax - box.yMin) / 64 + 2;
+	return w * h * 4;
+}
+
+// The bytes of the bitmap for the glyph just loaded into the face's slot, or 0 when its
+// size is only known once it has been rendered.
+int64_t loadedbytes(FT_Face face)
+{
+	FT_GlyphSlot slot = face->glyph;
+	if (slot->format == FT_GLYPH_FORMAT_OUTLINE)
+	{
+		FT_BBox box;
+		FT_Outline_Get_CBox(&slot->outline, &box);
+		return bitmapbytes(box);
+	}
+	if (slot->format == FT_GLYPH_FORMAT_BITMAP)
+		return (int64_t) slot->bitmap.width * slot->bitmap.rows * 4;
+	return 0;
+}
+
+// Whether the 256 glyphs at the face's current size fit the budget. Each glyph's outline
+// is loaded (not rendered) and measured: the face's own bounding box would settle most
+// sizes at once, but fonts whose box is wrong are not rare, and a box that is too small
+// would let every size through.
+bool glyphsfit(FT_Face face)
+{
+	int64_t total = 0;
+	for (FT_ULong code = 0; code < 256; code++)
+	{
+		if (FT_Load_Glyph(face, FT_Get_Char_Index(face, code), FT_LOAD_DEFAULT) != 0)
+			continue; // reported when the glyph is rendered
+		total += loadedbytes(face);
+		if (total > GLYPH_BUDGET)
+			return false;
+	}
+	return true;
+}
+
 } // anonymous namespace
+
+std::mutex &freetypemutex()
+{
+	static std::mutex m;
+	return m;
+}
 
 TrueTypeRasterizer::TrueTypeRasterizer(FT_Library library, Data *data, int size, Object *owner)
 	: face(nullptr), data(data), owner(owner)
@@ -55,6 +111,7 @@ TrueTypeRasterizer::TrueTypeRasterizer(FT_Library library, Data *data, int size,
 	if (size < 0 || size > 0xFFFF)
 		throw Exception("TrueTypeFont Loading error: invalid size %d\n", size);
 
+	std::lock_guard<std::mutex> lock(freetypemutex());
 	data->retain();
 	if (FT_New_Memory_Face(library, (const FT_Byte *) data->getData(), data->getSize(), 0, &face) != 0)
 	{
@@ -63,6 +120,15 @@ TrueTypeRasterizer::TrueTypeRasterizer(FT_Library library, Data *data, int size,
 	}
 
 	FT_Set_Pixel_Sizes(face, size, size);
+
+	// Refused before any glyph is rendered: at a size such as 8192 the glyphs alone would
+	// take tens of gigabytes.
+	if (!glyphsfit(face))
+	{
+		FT_Done_Face(face);
+		data->release();
+		throw Exception("TrueTypeFont Loading error: size %d is too large for memory\n", size);
+	}
 
 	const FT_Size_Metrics &m = face->size->metrics;
 	advance = pixels(m.max_advance);
@@ -76,7 +142,10 @@ TrueTypeRasterizer::TrueTypeRasterizer(FT_Library library, Data *data, int size,
 
 TrueTypeRasterizer::~TrueTypeRasterizer()
 {
-	FT_Done_Face(face);
+	{
+		std::lock_guard<std::mutex> lock(freetypemutex());
+		FT_Done_Face(face);
+	}
 	data->release();
 	if (owner != nullptr)
 		owner->release();
@@ -89,10 +158,17 @@ int TrueTypeRasterizer::getLineHeight() const
 
 GlyphData *TrueTypeRasterizer::getGlyphData(unsigned short glyph) const
 {
+	// The face (shared by every Lua state that holds this rasteriser) and the library's
+	// renderer are used by one thread at a time.
+	std::lock_guard<std::mutex> lock(freetypemutex());
 	FT_UInt index = FT_Get_Char_Index(face, glyph);
 
 	if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0)
 		throw Exception("TrueTypeFont Loading vm->error: FT_Load_Glyph failed\n");
+
+	// Codes above 255 were not measured with the rest.
+	if (loadedbytes(face) > GLYPH_BUDGET)
+		throw Exception("TrueTypeFont Loading vm->error: glyph %d is too large for memory\n", glyph);
 
 	FT_Glyph ftglyph;
 	if (FT_Get_Glyph(face->glyph, &ftglyph) != 0)
@@ -107,6 +183,11 @@ GlyphData *TrueTypeRasterizer::getGlyphData(unsigned short glyph) const
 
 	const FT_Bitmap &bitmap = ((FT_BitmapGlyph) ftglyph)->bitmap;
 	const FT_Glyph_Metrics &gm = face->glyph->metrics;
+	if ((int64_t) bitmap.width * bitmap.rows * 4 > GLYPH_BUDGET)
+	{
+		FT_Done_Glyph(ftglyph);
+		throw Exception("TrueTypeFont Loading vm->error: glyph %d is too large for memory\n", glyph);
+	}
 
 	GlyphMetrics m;
 	m.height = (int) bitmap.rows;

@@ -1,5 +1,6 @@
 #include "ImageData.h"
 
+#include "DecoderCheck.h"
 #include "core/Exception.h"
 #include "filesystem/File.h"
 #include "filesystem/FileData.h"
@@ -8,6 +9,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <vector>
 
 namespace vemo
 {
@@ -98,12 +100,34 @@ void ImageData::load(Data *data)
 	SDL_Surface *decoded = nullptr;
 	if (data->getData() != nullptr && data->getSize() > 0)
 	{
-		SDL_RWops *rw = SDL_RWFromConstMem(data->getData(), data->getSize());
+		const char *problem = inputProblem(data->getData(), data->getSize());
+		if (problem != nullptr)
+			throw Exception("Could not decode image: %s", problem);
+
+		const void *bytes = data->getData();
+		size_t size = (size_t) data->getSize();
+		std::vector<unsigned char> closed;
+		size_t keep;
+		bool close;
+		if (pngProblem(bytes, size, keep, close) == nullptr && close)
+		{
+			static const unsigned char IEND[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+			closed.assign((const unsigned char *) bytes, (const unsigned char *) bytes + keep);
+			closed.insert(closed.end(), IEND, IEND + sizeof(IEND));
+			bytes = closed.data();
+			size = closed.size();
+		}
+		SDL_RWops *rw = SDL_RWFromConstMem(bytes, (int) size);
 		if (rw != nullptr)
 			decoded = IMG_Load_RW(rw, 1);
 	}
 	if (decoded == nullptr)
 		throw Exception("Could not decode image: %s", data->getSize() > 0 ? IMG_GetError() : "no data");
+	if (const char *problem = surfaceProblem(decoded))
+	{
+		SDL_FreeSurface(decoded);
+		throw Exception("Could not decode image: %s", problem);
+	}
 
 	SDL_PixelFormat format = {};
 	format.palette = nullptr;

@@ -37,17 +37,18 @@ Timer::~Timer()
 
 void Timer::step()
 {
+	std::lock_guard<std::mutex> lock(stepping);
 	frames++;
 	prevTime = currTime;
 	currTime = ticks();
 
 	// Unsigned differences stay right across a wrap of the 32-bit tick counter.
-	dt = (float) (Uint32) (currTime - prevTime) / 1000.0f;
+	dt.store((float) (Uint32) (currTime - prevTime) / 1000.0f, std::memory_order_relaxed);
 
 	float elapsed = (float) (Uint32) (currTime - prevFpsUpdate) / 1000.0f;
 	if (elapsed > fpsUpdateFrequency)
 	{
-		fps = (float) frames / fpsUpdateFrequency;
+		fps.store((float) frames / fpsUpdateFrequency, std::memory_order_relaxed);
 		prevFpsUpdate = currTime;
 		frames = 0;
 	}
@@ -55,12 +56,12 @@ void Timer::step()
 
 float Timer::getDelta() const
 {
-	return dt;
+	return dt.load(std::memory_order_relaxed);
 }
 
 float Timer::getFPS() const
 {
-	return fps;
+	return fps.load(std::memory_order_relaxed);
 }
 
 float Timer::getTime() const

@@ -5,6 +5,9 @@
 
 #include <SDL/SDL.h>
 
+#include <atomic>
+#include <mutex>
+
 namespace vemo
 {
 namespace timer
@@ -36,14 +39,18 @@ public:
 
 private:
 	TickSource ticks;
+	// Every Lua state shares the clock: a thread may read the frame's numbers (or even
+	// step) while the main loop steps, so steps are serialised and the numbers they hand
+	// out are atomic.
+	std::mutex stepping;
 	Uint32 start;
 	Uint32 currTime;
 	Uint32 prevTime;
 	Uint32 prevFpsUpdate;
-	float fps;
+	std::atomic<float> fps;
 	float fpsUpdateFrequency;
 	int frames;
-	float dt;
+	std::atomic<float> dt;
 };
 
 // The single instance, set by the module opener.

@@ -1,0 +1,3 @@
+function vemo.conf(t)
+	for k in pairs(t.modules) do t.modules[k] = false end
+end

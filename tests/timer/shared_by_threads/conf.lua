@@ -1,0 +1,6 @@
+function vemo.conf(t)
+	for k in pairs(t.modules) do t.modules[k] = false end
+	t.modules.thread = true
+	t.modules.timer = true
+	t.modules.font = true
+end
