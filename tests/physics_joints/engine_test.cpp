@@ -294,6 +294,25 @@ TEST(PhysicsJointsEngine, PulleyUnderGravity)
 	b2PulleyJointDef def;
 	def.Initialize(a, b, px(0, 0), px(100, 0), px(0, 90), px(100, 90), 2.0f);
 	b2PulleyJoint *j = (b2PulleyJoint *) s.world.CreateJoint(&def);
+	// Box2D 2.4's pulley has no maximum lengths: each rope is bounded by a distance
+	// joint from the ground body, at most constant - 2 x ratio = 5 m on the first side
+	// and (constant - 2) / ratio = 3.5 m on the second. The heavy body reaches its bound
+	// after 45 steps.
+	const float maxLengths[2] = {9.0f - 2.0f * 2.0f, (9.0f - 2.0f) / 2.0f};
+	b2Body *hung[2] = {a, b};
+	b2Vec2 groundAnchors[2] = {def.groundAnchorA, def.groundAnchorB};
+	for (int i = 0; i < 2; ++i)
+	{
+		b2DistanceJointDef rope;
+		rope.bodyA = s.ground;
+		rope.bodyB = hung[i];
+		rope.localAnchorA = groundAnchors[i];
+		rope.localAnchorB.SetZero();
+		rope.minLength = 0.0f;
+		rope.maxLength = maxLengths[i];
+		rope.length = maxLengths[i];
+		s.world.CreateJoint(&rope);
+	}
 	std::vector<double> engine;
 	for (int i = 1; i <= 60; ++i)
 	{
@@ -307,6 +326,9 @@ TEST(PhysicsJointsEngine, PulleyUnderGravity)
 		}
 	}
 	expectSame(lua, engine);
+	// Held at the first rope's maximum length, 150 pixels, once it got there.
+	EXPECT_NEAR(lua[lua.size() - 6], 150.0, 0.2);
+	EXPECT_NEAR(lua[lua.size() - 12], 150.0, 0.2);
 }
 
 TEST(PhysicsJointsEngine, MouseJointPull)

@@ -1,6 +1,7 @@
 #include "physics/box2d/DistanceJoint.h"
 
 #include "physics/box2d/Body.h"
+#include "physics/box2d/Hooks.h"
 #include "physics/box2d/World.h"
 
 #include <cfloat>
@@ -32,6 +33,7 @@ DistanceJoint::DistanceJoint(Body *body1, Body *body2, float x1, float y1, float
 	b2Vec2 a2 = world->scaleDown(b2Vec2(x2, y2));
 	b2DistanceJointDef def;
 	def.Initialize(body1->getB2Body(), body2->getB2Body(), a1, a2);
+	def.userData.pointer = (uintptr_t) this;
 	length = b2Distance(a1, a2);
 	joint = (b2DistanceJoint *) createJoint(&def);
 	apply();
@@ -77,16 +79,35 @@ float DistanceJoint::getDampingRatio() const
 	return dampingRatio;
 }
 
+void DistanceJoint::updateSpring()
+{
+	if (!(frequency > 0.0f))
+		return;
+	float stiffness, damping;
+	b2LinearStiffness(stiffness, damping, frequency, dampingRatio, joint->GetBodyA(), joint->GetBodyB());
+	// The solver turns an infinite stiffness into NaN; the largest float is as stiff.
+	joint->SetStiffness(b2Min(stiffness, FLT_MAX));
+	joint->SetDamping(b2Min(damping, FLT_MAX));
+}
+
+void prepareJoints(World *world)
+{
+	b2World *w = world->getB2World();
+	if (w->GetJointCount() == 0)
+		return;
+	// Only distance joints of ours carry their object; a pulley's ropes carry none.
+	for (b2Joint *j = w->GetJointList(); j != nullptr; j = j->GetNext())
+	{
+		if (j->GetType() == e_distanceJoint && j->GetUserData().pointer != 0)
+			((DistanceJoint *) j->GetUserData().pointer)->updateSpring();
+	}
+}
+
 void DistanceJoint::apply()
 {
 	if (frequency > 0.0f)
 	{
-		float stiffness, damping;
-		b2LinearStiffness(stiffness, damping, frequency, dampingRatio, joint->GetBodyA(),
-		                  joint->GetBodyB());
-		// The solver turns an infinite stiffness into NaN; the largest float is as stiff.
-		joint->SetStiffness(b2Min(stiffness, FLT_MAX));
-		joint->SetDamping(b2Min(damping, FLT_MAX));
+		updateSpring();
 		// Resetting a bound drops the joint's warm-start impulse: only when it changes.
 		if (joint->GetMaxLength() != SPRING_RANGE)
 		{

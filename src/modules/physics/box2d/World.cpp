@@ -63,7 +63,7 @@ void World::ContactCallback::clear()
 }
 
 World::World(const b2AABB &worldBox, const b2Vec2 &gravity, bool sleep, int meter)
-	: world(nullptr), meter(meter), ground(nullptr), invDt(0.0f), delivering(false), sensors(0), current(nullptr),
+	: world(nullptr), meter(meter), ground(nullptr), invDt(0.0f), delivering(false), sensors(0), hiddenJoints(0), current(nullptr),
 	  delivered(0), tracking(false)
 {
 	if (meter < 1)
@@ -159,6 +159,7 @@ bool World::update(lua_State *L, float dt)
 	retain();
 	forgetClosed();
 	updateSensors();
+	prepareJoints(this);
 	world->Step(dt, ITERATIONS, ITERATIONS);
 	invDt = dt > 0.0f ? 1.0f / dt : 0.0f;
 
@@ -526,7 +527,7 @@ int World::getBodyCount() const
 
 int World::getJointCount() const
 {
-	return world->GetJointCount();
+	return world->GetJointCount() - hiddenJoints;
 }
 
 void World::setMeter(int m)

@@ -129,6 +129,9 @@ public:
 	// Shapes tell the world how many sensor fixtures it has (sensor contacts need a
 	// pass of their own before every step).
 	void countSensor(int delta) { sensors += delta; }
+	// Engine joints that serve one of ours (a pulley's ropes) and that the game never
+	// sees: the joint count leaves them out.
+	void countHiddenJoint(int delta) { hiddenJoints += delta; }
 	// Takes over a destroyed shape's value: contact points buffered with it may still
 	// be waiting for delivery. Released once every list is empty.
 	void keep(ShapeData *data);
@@ -164,6 +167,7 @@ private:
 	float invDt;
 	bool delivering;
 	int sensors;
+	int hiddenJoints;
 	// The list being delivered and how many of its points have gone out.
 	ContactCallback *current;
 	size_t delivered;
