@@ -9,8 +9,14 @@
 #include <cstring>
 #include <malloc.h>
 #include <map>
+#include <string>
 
 #include <gtest/gtest.h>
+
+extern "C" {
+#include <lauxlib.h>
+#include <lualib.h>
+}
 
 using namespace vemo::physics::box2d;
 
@@ -256,4 +262,48 @@ TEST(PhysicsEngine, UpdateWithoutCallbacksAllocatesNothing)
 	for (vemo::Object *o : objects)
 		o->release();
 	w->release();
+}
+
+TEST(PhysicsEngine, CallbackArgumentsFollowTheParameters)
+{
+	lua_State *L = luaL_newstate();
+	luaL_openlibs(L);
+	struct Case
+	{
+		const char *code;
+		int arguments;
+	} cases[] = {
+		{"return function() end", 0},
+		{"return function(a) end", 1},
+		{"return function(a, b) return a, b end", 2},
+		{"return function(a, b, c) end", 3},
+		{"return function(a, b, c, d, e) end", 3},
+		{"return function(...) end", 3},
+		{"return function(a, ...) end", 3},
+		{"local u1, u2, u3 = 1, 2, 3 return function(a) return u1 + u2 + u3 end", 1},
+		{"return function(a, b) local function inner(x, y, z, w) end return inner end", 2},
+		// A loaded chunk itself takes varargs.
+		{"return loadstring('local a = 1')", 3},
+		{"return print", 3},
+		{"return coroutine.wrap(function(a) end)", 3},
+	};
+	for (const Case &c : cases)
+	{
+		ASSERT_EQ(luaL_dostring(L, c.code), 0) << c.code;
+		EXPECT_EQ(World::receivedArguments(L), c.arguments) << c.code;
+		EXPECT_EQ(lua_gettop(L), 1) << c.code;
+		lua_settop(L, 0);
+	}
+
+	// Chunk names of every length up to well past any buffer: a loaded string is named
+	// after its own text.
+	for (int pad = 0; pad < 300; pad += 7)
+	{
+		std::string code = "return function(a, b) end" + std::string(pad * 30, ' ');
+		ASSERT_EQ(luaL_loadbuffer(L, code.data(), code.size(), code.c_str()), 0);
+		ASSERT_EQ(lua_pcall(L, 0, 1, 0), 0);
+		EXPECT_EQ(World::receivedArguments(L), 2) << pad;
+		lua_settop(L, 0);
+	}
+	lua_close(L);
 }

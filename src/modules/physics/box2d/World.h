@@ -58,6 +58,9 @@ public:
 	struct ContactCallback
 	{
 		LuaValue *ref = nullptr;
+		// How many of its three arguments (two shape values and a Contact) the
+		// callback receives; it is called with no more.
+		int arguments = 3;
 		std::vector<ContactPoint> contacts;
 
 		ContactCallback() {}
@@ -89,6 +92,11 @@ public:
 	void BeginContact(b2Contact *contact) override;
 	void EndContact(b2Contact *contact) override;
 	void PreSolve(b2Contact *contact, const b2Manifold *oldManifold) override;
+
+	// How many of a contact callback's three arguments (two shape values and a Contact)
+	// the function on top of L receives: fewer only for a Lua function with fewer
+	// parameters and no varargs.
+	static int receivedArguments(lua_State *L);
 
 	// Work on L's stack, the World already removed; return their count of results.
 	int setCallbacks(lua_State *L);
