@@ -66,10 +66,31 @@ local cases = {
 	end, function(w) return P.newBody(w, 0, 0, 1, 1) end},
 }
 
+-- A mouse joint's spring (5 Hz) follows the body's mass too: a body whose mass is set
+-- after the joint was made is pulled exactly as one that had that mass from the start
+-- (the pull stays below both maximum forces, which are fixed when the joints are made).
+local function pull(massBefore, massAfter)
+	local w = P.newWorld(-2000, -2000, 2000, 2000, 0, 0, false)
+	local b = P.newBody(w, 0, 0, massBefore, 1)
+	local j = P.newMouseJoint(b, 0, 0)
+	if massAfter then b:setMass(0, 0, massAfter, 1) end
+	j:setTarget(3, 0)
+	local xs = {}
+	for i = 1, 30 do
+		w:update(1 / 60)
+		if i % 10 == 0 then xs[#xs + 1] = b:getX() end
+	end
+	return xs
+end
+
 function vemo.run()
 	for _, c in ipairs(cases) do
 		local measured, reported, mass = measure(c[2], c[3], c[4], c[5])
 		print(c[1], "mass", fmt(mass), "reported", fmt(reported), "measured", string.format("%.2f", measured),
 			math.abs(measured - reported) <= 0.05 * reported)
 	end
+
+	local from, later = pull(4), pull(1, 4)
+	print("mouse, mass 4 from the start", fmt(unpack(from)))
+	print("mouse, mass 4 set later", fmt(unpack(later)), from[1] == later[1] and from[2] == later[2] and from[3] == later[3])
 end

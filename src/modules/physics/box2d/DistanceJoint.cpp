@@ -1,7 +1,6 @@
 #include "physics/box2d/DistanceJoint.h"
 
 #include "physics/box2d/Body.h"
-#include "physics/box2d/Hooks.h"
 #include "physics/box2d/World.h"
 
 #include <cfloat>
@@ -88,19 +87,6 @@ void DistanceJoint::updateSpring()
 	// The solver turns an infinite stiffness into NaN; the largest float is as stiff.
 	joint->SetStiffness(b2Min(stiffness, FLT_MAX));
 	joint->SetDamping(b2Min(damping, FLT_MAX));
-}
-
-void prepareJoints(World *world)
-{
-	b2World *w = world->getB2World();
-	if (w->GetJointCount() == 0)
-		return;
-	// Only distance joints of ours carry their object; a pulley's ropes carry none.
-	for (b2Joint *j = w->GetJointList(); j != nullptr; j = j->GetNext())
-	{
-		if (j->GetType() == e_distanceJoint && j->GetUserData().pointer != 0)
-			((DistanceJoint *) j->GetUserData().pointer)->updateSpring();
-	}
 }
 
 void DistanceJoint::apply()
