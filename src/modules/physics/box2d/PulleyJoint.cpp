@@ -28,12 +28,10 @@ struct PulleyMembers : b2PulleyJoint
 // a finite one, since the engine's limit arithmetic turns an infinite length into NaN.
 const float UNBOUNDED = 100000.0f;
 
+// A maximum length as a rope's. One of 0 or less the engine itself raises to its slop.
 float ropeLength(float maxLength)
 {
-	if (!(maxLength < UNBOUNDED))
-		return UNBOUNDED;
-	// The engine keeps none shorter than its slop, which it puts in for 0 or less.
-	return maxLength;
+	return maxLength < UNBOUNDED ? maxLength : UNBOUNDED;
 }
 
 } // anonymous namespace

@@ -74,7 +74,7 @@ struct FunctionHead
 				--n;
 				if (headerSize == sizeof(header))
 				{
-					bool ok = memcmp(header, LUA_SIGNATURE, 4) == 0 && header[4] == 0x51 && header[6] <= 1 &&
+					bool ok = memcmp(header, LUA_SIGNATURE, 4) == 0 && header[4] == 0x51 && header[5] == 0 && header[6] <= 1 &&
 						intSize() >= 1 && intSize() <= 16 && sizeSize() >= 1 && sizeSize() <= sizeof(length) &&
 						sizeSize() <= sizeof(size_t);
 					bad = !ok;
@@ -158,8 +158,8 @@ void World::ContactCallback::clear()
 }
 
 World::World(const b2AABB &worldBox, const b2Vec2 &gravity, bool sleep, int meter)
-	: world(nullptr), meter(meter), ground(nullptr), invDt(0.0f), delivering(false), sensors(0), hiddenJoints(0), current(nullptr),
-	  delivered(0), tracking(false)
+	: world(nullptr), meter(meter), ground(nullptr), invDt(0.0f), delivering(false), sensors(0), hiddenJoints(0),
+	  current(nullptr), delivered(0), tracking(false)
 {
 	if (meter < 1)
 		throw Exception("The meter must be at least 1.");
