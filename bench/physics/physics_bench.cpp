@@ -1,9 +1,11 @@
 // N circles falling into a walled box, 600 steps of 1/60 s, every body's position read
-// each frame: once through vemo.physics from Lua, once on Box2D directly, with and
-// without a contact callback. Prints the times, their ratios and whether both ran the
-// same simulation.
+// each frame: once through vemo.physics from Lua, once on Box2D directly, without a
+// contact callback, with one that counts every point (and takes no arguments), and with
+// one that takes the shapes' values and the Contact as well. Rounds alternate which
+// side runs first; prints the median times, the median of the rounds' ratios and
+// whether both ran the same simulation.
 //
-//   physics_bench [N] [repetitions]
+//   physics_bench [N] [rounds]
 #include "boot/openers.h"
 
 #include <box2d/box2d.h>
@@ -19,6 +21,7 @@ extern "C" {
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace
@@ -50,7 +53,7 @@ float inner(int n)
 // --- through Lua ---------------------------------------------------------------------
 
 const char *SCRIPT = R"lua(
-local n, callbacks, steps, radius, spacing, wall, inner = ...
+local n, callbacks, steps, radius, spacing, wall, inner, takesContact = ...
 require("vemo.physics")
 local P = vemo.physics
 local w = P.newWorld(-10000, -10000, 10000, 10000, 0, 300)
@@ -73,7 +76,12 @@ for i = 0, n - 1 do
 end
 local events = 0
 if callbacks then
-	local function count() events = events + 1 end
+	local count
+	if takesContact then
+		count = function(a, b, contact) events = events + 1 end
+	else
+		count = function() events = events + 1 end
+	end
 	w:setCallbacks(count, count, count)
 end
 local sum = 0
@@ -100,7 +108,14 @@ int bench_clock(lua_State *L)
 	return 1;
 }
 
-double runLua(int n, bool callbacks, std::vector<double> &final, long &events)
+enum Mode
+{
+	NO_CALLBACK,
+	COUNTING,
+	TAKING_CONTACT,
+};
+
+double runLua(int n, Mode mode, std::vector<double> &final, long &events)
 {
 	lua_State *L = luaL_newstate();
 	luaL_openlibs(L);
@@ -118,13 +133,14 @@ double runLua(int n, bool callbacks, std::vector<double> &final, long &events)
 		exit(1);
 	}
 	lua_pushinteger(L, n);
-	lua_pushboolean(L, callbacks);
+	lua_pushboolean(L, mode != NO_CALLBACK);
 	lua_pushinteger(L, STEPS);
 	lua_pushnumber(L, RADIUS);
 	lua_pushnumber(L, SPACING);
 	lua_pushnumber(L, WALL);
 	lua_pushnumber(L, inner(n));
-	if (lua_pcall(L, 7, 4, 0) != 0)
+	lua_pushboolean(L, mode == TAKING_CONTACT);
+	if (lua_pcall(L, 8, 4, 0) != 0)
 	{
 		fprintf(stderr, "%s\n", lua_tostring(L, -1));
 		exit(1);
@@ -166,11 +182,11 @@ public:
 	}
 };
 
-double runBox2D(int n, bool callbacks, std::vector<double> &final, long &events)
+double runBox2D(int n, Mode mode, std::vector<double> &final, long &events)
 {
 	b2World world(b2Vec2(0.0f, 300.0f / METER));
 	Listener listener;
-	if (callbacks)
+	if (mode != NO_CALLBACK)
 		world.SetContactListener(&listener);
 
 	// As vemo's world does: a shapeless static body first.
@@ -240,37 +256,64 @@ double runBox2D(int n, bool callbacks, std::vector<double> &final, long &events)
 	return t;
 }
 
+double median(std::vector<double> v)
+{
+	std::sort(v.begin(), v.end());
+	size_t m = v.size() / 2;
+	return v.size() % 2 ? v[m] : 0.5 * (v[m - 1] + v[m]);
+}
+
 } // anonymous namespace
 
 int main(int argc, char **argv)
 {
 	int n = argc > 1 ? atoi(argv[1]) : 500;
-	int reps = argc > 2 ? atoi(argv[2]) : 3;
+	int rounds = argc > 2 ? atoi(argv[2]) : 5;
 	if (argc > 3)
 	{
-		// One side alone, for a profiler: "vemo" or "box2d", with callbacks.
+		// One side alone, for a profiler: "vemo", "vemo-contact" or "box2d", with callbacks.
 		std::vector<double> f;
 		long e = 0;
-		double t = argv[3][0] == 'v' ? runLua(n, true, f, e) : runBox2D(n, true, f, e);
+		std::string side = argv[3];
+		double t = side == "box2d" ? runBox2D(n, COUNTING, f, e)
+		                           : runLua(n, side == "vemo" ? COUNTING : TAKING_CONTACT, f, e);
 		printf("%s %.3f s\n", argv[3], t);
 		return 0;
 	}
-	printf("%d circles, %d steps, best of %d\n", n, STEPS, reps);
-	for (bool callbacks : {false, true})
+	printf("%d circles, %d steps, median of %d alternating rounds\n", n, STEPS, rounds);
+	const struct
 	{
-		double lua = 1e9, box2d = 1e9;
+		Mode mode;
+		const char *name;
+	} modes[] = {{NO_CALLBACK, "without callbacks"}, {COUNTING, "counting callback"},
+	             {TAKING_CONTACT, "callback with Contact"}};
+	for (const auto &m : modes)
+	{
+		std::vector<double> lua, box2d, ratios;
 		std::vector<double> a, b;
 		long ea = 0, eb = 0;
-		for (int r = 0; r < reps; ++r)
+		for (int r = 0; r < rounds; ++r)
 		{
-			lua = std::min(lua, runLua(n, callbacks, a, ea));
-			box2d = std::min(box2d, runBox2D(n, callbacks, b, eb));
+			double tl, tb;
+			if (r % 2 == 0)
+			{
+				tl = runLua(n, m.mode, a, ea);
+				tb = runBox2D(n, m.mode, b, eb);
+			}
+			else
+			{
+				tb = runBox2D(n, m.mode, b, eb);
+				tl = runLua(n, m.mode, a, ea);
+			}
+			lua.push_back(tl);
+			box2d.push_back(tb);
+			ratios.push_back(tl / tb);
 		}
 		double diff = 0;
 		for (size_t i = 0; i < a.size(); ++i)
 			diff = std::max(diff, std::fabs(a[i] - b[i]));
-		printf("%-18s vemo %.3f s  Box2D %.3f s  ratio %.3f  max position difference %g px  events %ld / %ld\n",
-			callbacks ? "with callbacks" : "without callbacks", lua, box2d, lua / box2d, diff, ea, eb);
+		printf("%-22s vemo %.3f s  Box2D %.3f s  ratio %.3f  max position difference %g px  events %ld / %ld\n",
+			m.name, median(lua), median(box2d), median(ratios), diff, ea, eb);
 	}
 	return 0;
 }

@@ -1,14 +1,22 @@
 // The physics classes against Box2D used directly: the same scene gives the same numbers.
 #include "physics/box2d/Body.h"
 #include "physics/box2d/CircleShape.h"
+#include "physics/box2d/Physics.h"
 #include "physics/box2d/PolygonShape.h"
 #include "physics/box2d/ManifoldTable.h"
 #include "physics/box2d/World.h"
 
+#include <cstring>
 #include <malloc.h>
 #include <map>
+#include <string>
 
 #include <gtest/gtest.h>
+
+extern "C" {
+#include <lauxlib.h>
+#include <lualib.h>
+}
 
 using namespace vemo::physics::box2d;
 
@@ -138,6 +146,58 @@ TEST(PhysicsEngine, PolygonChecks)
 	}
 }
 
+TEST(PhysicsEngine, RectanglesAreBox2DsOwnBoxes)
+{
+	// A centred rectangle reaches the engine exactly as Box2D's box of the same size in
+	// metres: corners, unit normals and centroid, byte for byte. Normals derived from
+	// the divided corners come out a rounding short for some sizes (808 at meter 30).
+	Physics physics;
+	struct Case
+	{
+		float w, h;
+		int meter;
+	} cases[] = {{808, 20, 30}, {20, 768, 30}, {592, 20, 30}, {7, 13, 7}, {1000, 3, 64}, {33.3f, 0.7f, 1},
+	             {123.456f, 77.7f, 30}};
+	for (const Case &c : cases)
+	{
+		World *w = newWorld(0.0f, 0.0f, c.meter);
+		Body *b = new Body(w, b2Vec2(0.0f, 0.0f), 0.0f, 0.0f);
+		PolygonShape *s = physics.newRectangleShape(b, c.w, c.h);
+		const b2PolygonShape *got = (const b2PolygonShape *) s->getFixture()->GetShape();
+		float m = (float) c.meter;
+		b2PolygonShape want;
+		want.SetAsBox(c.w / 2.0f / m, c.h / 2.0f / m);
+		ASSERT_EQ(got->m_count, 4);
+		EXPECT_EQ(memcmp(got->m_vertices, want.m_vertices, sizeof(b2Vec2) * 4), 0) << c.w << " x " << c.h;
+		EXPECT_EQ(memcmp(got->m_normals, want.m_normals, sizeof(b2Vec2) * 4), 0) << c.w << " x " << c.h;
+		EXPECT_EQ(memcmp(&got->m_centroid, &want.m_centroid, sizeof(b2Vec2)), 0) << c.w << " x " << c.h;
+		s->release();
+
+		// Moved and turned: the normals are still those of the box, turned.
+		s = physics.newRectangleShape(b, 40.0f, -25.0f, c.w, c.h, 0.7f);
+		got = (const b2PolygonShape *) s->getFixture()->GetShape();
+		want.SetAsBox(c.w / 2.0f, c.h / 2.0f, b2Vec2(40.0f, -25.0f), 0.7f);
+		EXPECT_EQ(memcmp(got->m_normals, want.m_normals, sizeof(b2Vec2) * 4), 0) << c.w << " x " << c.h;
+		EXPECT_FLOAT_EQ(got->m_centroid.x, 40.0f / m);
+		EXPECT_FLOAT_EQ(got->m_centroid.y, -25.0f / m);
+		s->release();
+
+		// Both sides negative: the same box half a turn round, its corners start at the
+		// opposite one; its normals follow the corners, pointing outwards.
+		s = physics.newRectangleShape(b, -c.w, -c.h);
+		got = (const b2PolygonShape *) s->getFixture()->GetShape();
+		for (int i = 0; i < 4; ++i)
+		{
+			b2Vec2 mid = 0.5f * (got->m_vertices[i] + got->m_vertices[(i + 1) % 4]);
+			EXPECT_GT(b2Dot(got->m_normals[i], mid), 0.0f) << c.w << " x " << c.h << " edge " << i;
+			EXPECT_NEAR(got->m_normals[i].Length(), 1.0f, 1e-6f);
+		}
+		s->release();
+		b->release();
+		w->release();
+	}
+}
+
 TEST(PhysicsEngine, ManifoldTableAgreesWithAMap)
 {
 	ManifoldTable table;
@@ -202,4 +262,48 @@ TEST(PhysicsEngine, UpdateWithoutCallbacksAllocatesNothing)
 	for (vemo::Object *o : objects)
 		o->release();
 	w->release();
+}
+
+TEST(PhysicsEngine, CallbackArgumentsFollowTheParameters)
+{
+	lua_State *L = luaL_newstate();
+	luaL_openlibs(L);
+	struct Case
+	{
+		const char *code;
+		int arguments;
+	} cases[] = {
+		{"return function() end", 0},
+		{"return function(a) end", 1},
+		{"return function(a, b) return a, b end", 2},
+		{"return function(a, b, c) end", 3},
+		{"return function(a, b, c, d, e) end", 3},
+		{"return function(...) end", 3},
+		{"return function(a, ...) end", 3},
+		{"local u1, u2, u3 = 1, 2, 3 return function(a) return u1 + u2 + u3 end", 1},
+		{"return function(a, b) local function inner(x, y, z, w) end return inner end", 2},
+		// A loaded chunk itself takes varargs.
+		{"return loadstring('local a = 1')", 3},
+		{"return print", 3},
+		{"return coroutine.wrap(function(a) end)", 3},
+	};
+	for (const Case &c : cases)
+	{
+		ASSERT_EQ(luaL_dostring(L, c.code), 0) << c.code;
+		EXPECT_EQ(World::receivedArguments(L), c.arguments) << c.code;
+		EXPECT_EQ(lua_gettop(L), 1) << c.code;
+		lua_settop(L, 0);
+	}
+
+	// Chunk names of every length up to well past any buffer: a loaded string is named
+	// after its own text.
+	for (int pad = 0; pad < 300; pad += 7)
+	{
+		std::string code = "return function(a, b) end" + std::string(pad * 30, ' ');
+		ASSERT_EQ(luaL_loadbuffer(L, code.data(), code.size(), code.c_str()), 0);
+		ASSERT_EQ(lua_pcall(L, 0, 1, 0), 0);
+		EXPECT_EQ(World::receivedArguments(L), 2) << pad;
+		lua_settop(L, 0);
+	}
+	lua_close(L);
 }

@@ -1,7 +1,7 @@
 // Joints driven through vemo.physics against the same scenes built on Box2D directly:
 // limits, motors, springs, pulleys, mouse and gear joints must move the bodies exactly
 // as the engine does, with every value scaled by the meter where it should be.
-#include "boot/openers.h"
+#include "../physics/lua_scene.h"
 
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
@@ -23,30 +23,6 @@ const float DT = 1.0f / 60.0f;
 // The world's step: the same iteration counts as vemo's.
 const int VELOCITY_ITERATIONS = 10;
 const int POSITION_ITERATIONS = 10;
-
-// Runs a scene written in Lua; it returns a list of numbers.
-std::vector<double> runLua(const std::string &scene)
-{
-	lua_State *L = luaL_newstate();
-	luaL_openlibs(L);
-	luaopen_vemo(L);
-	std::string chunk = "require('vemo.physics') local P = vemo.physics\n" + scene;
-	std::vector<double> out;
-	if (luaL_dostring(L, chunk.c_str()) != 0)
-	{
-		ADD_FAILURE() << lua_tostring(L, -1);
-		lua_close(L);
-		return out;
-	}
-	for (int i = 1; i <= (int) lua_objlen(L, -1); ++i)
-	{
-		lua_rawgeti(L, -1, i);
-		out.push_back(lua_tonumber(L, -1));
-		lua_pop(L, 1);
-	}
-	lua_close(L);
-	return out;
-}
 
 // A world as vemo makes it: the gravity in metres, and first of all its ground body.
 struct Scene
@@ -99,7 +75,7 @@ void expectSame(const std::vector<double> &lua, const std::vector<double> &engin
 
 TEST(PhysicsJointsEngine, RevoluteMotorAgainstItsLimit)
 {
-	std::vector<double> lua = runLua(R"(
+	std::vector<double> lua = runLuaScene(R"(
 		local w = P.newWorld(-3000, -3000, 3000, 3000, 0, 300, true)
 		local ground = P.newBody(w, 0, 0)
 		local bob = P.newBody(w, 60, 0, 2, 0.5)
@@ -154,7 +130,7 @@ TEST(PhysicsJointsEngine, RevoluteMotorAgainstItsLimit)
 
 TEST(PhysicsJointsEngine, PrismaticMotorOnAnIncline)
 {
-	std::vector<double> lua = runLua(R"(
+	std::vector<double> lua = runLuaScene(R"(
 		local w = P.newWorld(-3000, -3000, 3000, 3000, 0, 300, true)
 		local ground = P.newBody(w, 0, 0)
 		local slider = P.newBody(w, 30, 30, 1, 1)
@@ -216,7 +192,7 @@ TEST(PhysicsJointsEngine, PrismaticMotorOnAnIncline)
 
 TEST(PhysicsJointsEngine, DistanceSpringAndRigidChain)
 {
-	std::vector<double> lua = runLua(R"(
+	std::vector<double> lua = runLuaScene(R"(
 		local w = P.newWorld(-3000, -3000, 3000, 3000, 0, 300, true)
 		local ground = P.newBody(w, 0, 0)
 		local bob = P.newBody(w, 0, 60, 1, 1)
@@ -270,7 +246,7 @@ TEST(PhysicsJointsEngine, DistanceSpringAndRigidChain)
 
 TEST(PhysicsJointsEngine, PulleyUnderGravity)
 {
-	std::vector<double> lua = runLua(R"(
+	std::vector<double> lua = runLuaScene(R"(
 		local w = P.newWorld(-3000, -3000, 3000, 3000, 0, 300, true)
 		local a = P.newBody(w, 0, 90, 3, 1)
 		local b = P.newBody(w, 100, 90, 1, 1)
@@ -294,6 +270,25 @@ TEST(PhysicsJointsEngine, PulleyUnderGravity)
 	b2PulleyJointDef def;
 	def.Initialize(a, b, px(0, 0), px(100, 0), px(0, 90), px(100, 90), 2.0f);
 	b2PulleyJoint *j = (b2PulleyJoint *) s.world.CreateJoint(&def);
+	// Box2D 2.4's pulley has no maximum lengths: each rope is bounded by a distance
+	// joint from the ground body, at most constant - 2 x ratio = 5 m on the first side
+	// and (constant - 2) / ratio = 3.5 m on the second. The heavy body reaches its bound
+	// after 45 steps.
+	const float maxLengths[2] = {9.0f - 2.0f * 2.0f, (9.0f - 2.0f) / 2.0f};
+	b2Body *hung[2] = {a, b};
+	b2Vec2 groundAnchors[2] = {def.groundAnchorA, def.groundAnchorB};
+	for (int i = 0; i < 2; ++i)
+	{
+		b2DistanceJointDef rope;
+		rope.bodyA = s.ground;
+		rope.bodyB = hung[i];
+		rope.localAnchorA = groundAnchors[i];
+		rope.localAnchorB.SetZero();
+		rope.minLength = 0.0f;
+		rope.maxLength = maxLengths[i];
+		rope.length = maxLengths[i];
+		s.world.CreateJoint(&rope);
+	}
 	std::vector<double> engine;
 	for (int i = 1; i <= 60; ++i)
 	{
@@ -307,11 +302,14 @@ TEST(PhysicsJointsEngine, PulleyUnderGravity)
 		}
 	}
 	expectSame(lua, engine);
+	// Held at the first rope's maximum length, 150 pixels, once it got there.
+	EXPECT_NEAR(lua[lua.size() - 6], 150.0, 0.2);
+	EXPECT_NEAR(lua[lua.size() - 12], 150.0, 0.2);
 }
 
 TEST(PhysicsJointsEngine, MouseJointPull)
 {
-	std::vector<double> lua = runLua(R"(
+	std::vector<double> lua = runLuaScene(R"(
 		local w = P.newWorld(-3000, -3000, 3000, 3000, 0, 0, true)
 		local b = P.newBody(w, 0, 0, 2, 1)
 		local j = P.newMouseJoint(b, 0, 0)
@@ -356,7 +354,7 @@ TEST(PhysicsJointsEngine, MouseJointPull)
 
 TEST(PhysicsJointsEngine, GearCouplesTwoJoints)
 {
-	std::vector<double> lua = runLua(R"(
+	std::vector<double> lua = runLuaScene(R"(
 		local w = P.newWorld(-3000, -3000, 3000, 3000, 0, 0, true)
 		local ground = P.newBody(w, 0, 0)
 		local wheel = P.newBody(w, 0, 0, 1, 1)

@@ -7,9 +7,17 @@ namespace physics
 namespace box2d
 {
 
+namespace
+{
+
+// The registry key of the Body metatable (its address).
+char BODY_METATABLE;
+
+} // anonymous namespace
+
 Body *luax_checkbody(lua_State *L, int idx)
 {
-	return luax_checkalive<Body>(L, idx, "Body", PHYSICS_BODY_T);
+	return luax_checkhot<Body>(L, idx, &BODY_METATABLE, "Body", PHYSICS_BODY_T);
 }
 
 int w_Body_getX(lua_State *L)
@@ -455,7 +463,9 @@ const luaL_Reg functions[] = {
 
 int luaopen_body(lua_State *L)
 {
-	return luax_register_type(L, "Body", functions);
+	luax_register_type(L, "Body", functions);
+	luax_keepmetatable(L, &BODY_METATABLE, "Body");
+	return 0;
 }
 
 } // box2d

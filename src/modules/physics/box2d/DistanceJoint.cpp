@@ -32,6 +32,7 @@ DistanceJoint::DistanceJoint(Body *body1, Body *body2, float x1, float y1, float
 	b2Vec2 a2 = world->scaleDown(b2Vec2(x2, y2));
 	b2DistanceJointDef def;
 	def.Initialize(body1->getB2Body(), body2->getB2Body(), a1, a2);
+	def.userData.pointer = (uintptr_t) this;
 	length = b2Distance(a1, a2);
 	joint = (b2DistanceJoint *) createJoint(&def);
 	apply();
@@ -77,16 +78,22 @@ float DistanceJoint::getDampingRatio() const
 	return dampingRatio;
 }
 
+void DistanceJoint::updateSpring()
+{
+	if (!(frequency > 0.0f))
+		return;
+	float stiffness, damping;
+	b2LinearStiffness(stiffness, damping, frequency, dampingRatio, joint->GetBodyA(), joint->GetBodyB());
+	// The solver turns an infinite stiffness into NaN; the largest float is as stiff.
+	joint->SetStiffness(b2Min(stiffness, FLT_MAX));
+	joint->SetDamping(b2Min(damping, FLT_MAX));
+}
+
 void DistanceJoint::apply()
 {
 	if (frequency > 0.0f)
 	{
-		float stiffness, damping;
-		b2LinearStiffness(stiffness, damping, frequency, dampingRatio, joint->GetBodyA(),
-		                  joint->GetBodyB());
-		// The solver turns an infinite stiffness into NaN; the largest float is as stiff.
-		joint->SetStiffness(b2Min(stiffness, FLT_MAX));
-		joint->SetDamping(b2Min(damping, FLT_MAX));
+		updateSpring();
 		// Resetting a bound drops the joint's warm-start impulse: only when it changes.
 		if (joint->GetMaxLength() != SPRING_RANGE)
 		{

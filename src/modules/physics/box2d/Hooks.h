@@ -30,6 +30,9 @@ class World;
 // it, would go on reading the body's slot of a step it no longer takes part in: such
 // joints let go of their engine joint here.
 void freezeJoints(World *world, b2Body *body);
+// Called by world just before every step: joints bring what the engine keeps up to date
+// with what the game set (a spring's stiffness with the bodies' masses).
+void prepareJoints(World *world);
 
 } // box2d
 } // physics

@@ -2,7 +2,10 @@
 
 #include "core/Exception.h"
 #include "physics/box2d/Body.h"
+#include "physics/box2d/DistanceJoint.h"
 #include "physics/box2d/GearJoint.h"
+#include "physics/box2d/Hooks.h"
+#include "physics/box2d/MouseJoint.h"
 #include "physics/box2d/World.h"
 
 namespace vemo
@@ -179,6 +182,25 @@ void Joint::destroyJoint(b2Joint *j)
 float Joint::getInverseStep() const
 {
 	return world->getInverseStep();
+}
+
+void prepareJoints(World *world)
+{
+	b2World *w = world->getB2World();
+	if (w->GetJointCount() == 0)
+		return;
+	// Only our distance and mouse joints carry their object there; a pulley's ropes
+	// carry none.
+	for (b2Joint *j = w->GetJointList(); j != nullptr; j = j->GetNext())
+	{
+		uintptr_t object = j->GetUserData().pointer;
+		if (object == 0)
+			continue;
+		if (j->GetType() == e_distanceJoint)
+			((DistanceJoint *) object)->updateSpring();
+		else if (j->GetType() == e_mouseJoint)
+			((MouseJoint *) object)->updateSpring();
+	}
 }
 
 } // box2d

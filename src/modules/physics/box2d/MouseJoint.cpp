@@ -44,11 +44,23 @@ MouseJoint::MouseJoint(Body *body, float x, float y)
 	def.bodyB = body->getB2Body();
 	def.target = world->scaleDown(b2Vec2(x, y));
 	def.maxForce = mass * 1000.0f;
-	// The same spring in the engine's terms, for a body pulled against static ground
-	// (capped: the solver turns an infinite stiffness into NaN).
-	def.stiffness = b2Min(mass * omega * omega, FLT_MAX);
-	def.damping = b2Min(d, FLT_MAX);
+	def.userData.pointer = (uintptr_t) this;
 	joint = (b2MouseJoint *) createJoint(&def);
+	updateSpring();
+}
+
+void MouseJoint::updateSpring()
+{
+	// The same spring in the engine's terms, for a body pulled against static ground
+	// (capped: the solver turns an infinite stiffness into NaN). A body whose mass was
+	// set to 0 since keeps the last spring it had: one without stiffness would hold the
+	// body where it is instead of pulling it.
+	float mass = body1->getMass();
+	if (!(mass > 0.0f))
+		return;
+	float omega = 2.0f * b2_pi * FREQUENCY;
+	joint->SetStiffness(b2Min(mass * omega * omega, FLT_MAX));
+	joint->SetDamping(b2Min(2.0f * mass * DAMPING_RATIO * omega, FLT_MAX));
 }
 
 MouseJoint::~MouseJoint()

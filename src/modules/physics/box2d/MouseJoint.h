@@ -23,6 +23,11 @@ public:
 	void setMaxForce(float force);
 	float getMaxForce() const;
 
+	// Turns the spring's frequency and damping ratio into the engine's stiffness and
+	// damping for the body's mass as it is now (the engine keeps the stiffness): a
+	// mass set later leaves the pull as quick as before. Called before every step.
+	void updateSpring();
+
 private:
 	b2MouseJoint *joint;
 };

@@ -69,7 +69,7 @@ PolygonShape *Physics::newRectangleShape(Body *body, float x, float y, float w, 
 	// Box2D's own box, still in pixels; the shape converts the corners.
 	b2PolygonShape box;
 	box.SetAsBox(w / 2.0f, h / 2.0f, b2Vec2(x, y), angle);
-	return new PolygonShape(body, box.m_vertices, box.m_count);
+	return new PolygonShape(body, box);
 }
 
 PolygonShape *Physics::newPolygonShape(Body *body, const b2Vec2 *corners, int count)

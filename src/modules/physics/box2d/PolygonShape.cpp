@@ -24,6 +24,34 @@ PolygonShape::PolygonShape(Body *body, const b2Vec2 *corners, int count) : Shape
 	create(polygon);
 }
 
+PolygonShape::PolygonShape(Body *body, const b2PolygonShape &box) : Shape(body)
+{
+	World *world = body->getWorld();
+	int count = box.m_count;
+	b2Vec2 v[b2_maxPolygonVertices];
+	for (int i = 0; i < count; ++i)
+		v[i] = world->scaleDown(box.m_vertices[i]);
+
+	b2PolygonShape polygon;
+	setPolygon(polygon, v, count);
+	// Dividing by the meter moves the corners but turns no edge, so the box's own unit
+	// normals still hold. Derived again from the divided corners they can come out a
+	// rounding short of unit length ((0, 0.99999994) for a floor 808 pixels wide at 30
+	// pixels a metre), and every contact with that edge then differs from the box
+	// Box2D itself makes. A box with negative sides has its corners turned half a turn
+	// against those normals: it keeps the derived ones.
+	bool matches = true;
+	for (int i = 0; i < count; ++i)
+		matches = matches && b2Dot(box.m_normals[i], polygon.m_normals[i]) > 0.5f;
+	if (matches)
+	{
+		for (int i = 0; i < count; ++i)
+			polygon.m_normals[i] = box.m_normals[i];
+		polygon.m_centroid = world->scaleDown(box.m_centroid);
+	}
+	create(polygon);
+}
+
 void PolygonShape::setPolygon(b2PolygonShape &p, const b2Vec2 *v, int count)
 {
 	if (count < 3 || count > b2_maxPolygonVertices)

@@ -21,6 +21,8 @@ class PolygonShape : public Shape
 public:
 	// Corners in pixels, in the body's frame, counter-clockwise (positive signed area).
 	PolygonShape(Body *body, const b2Vec2 *corners, int count);
+	// A rectangle: Box2D's own box (SetAsBox) in pixels.
+	PolygonShape(Body *body, const b2PolygonShape &box);
 	virtual ~PolygonShape() {}
 
 	int getPoints(lua_State *L) const;

@@ -23,12 +23,25 @@ struct PulleyMembers : b2PulleyJoint
 	static float b2PulleyJoint::*ratio() { return &PulleyMembers::m_ratio; }
 };
 
+// How long a rope may get when its maximum length is no number or beyond the engine's
+// longest length (a ratio of 0 set by the game divides by it): as good as no bound, and
+// a finite one, since the engine's limit arithmetic turns an infinite length into NaN.
+const float UNBOUNDED = 100000.0f;
+
+// A maximum length as a rope's. One of 0 or less the engine itself raises to its slop.
+float ropeLength(float maxLength)
+{
+	return maxLength < UNBOUNDED ? maxLength : UNBOUNDED;
+}
+
 } // anonymous namespace
 
 PulleyJoint::PulleyJoint(Body *body1, Body *body2, b2Vec2 groundAnchor1, b2Vec2 groundAnchor2,
                          b2Vec2 anchor1, b2Vec2 anchor2, float ratio)
 	: Joint(body1, body2)
 	, joint(nullptr)
+	, rope1(nullptr)
+	, rope2(nullptr)
 	, maxLength1(0.0f)
 	, maxLength2(0.0f)
 {
@@ -43,12 +56,66 @@ PulleyJoint::PulleyJoint(Body *body1, Body *body2, b2Vec2 groundAnchor1, b2Vec2 
 	joint = (b2PulleyJoint *) createJoint(&def);
 	maxLength1 = bound1();
 	maxLength2 = bound2();
+	rope1 = makeRope(def.bodyA, def.groundAnchorA, def.localAnchorA, maxLength1);
+	rope2 = makeRope(def.bodyB, def.groundAnchorB, def.localAnchorB, maxLength2);
 }
 
 PulleyJoint::~PulleyJoint()
 {
+	// The ropes hang on the bodies too: they go before the bodies are released.
+	destroyRope(rope2);
+	destroyRope(rope1);
 	destroyJoint(joint);
 	joint = nullptr;
+}
+
+b2DistanceJoint *PulleyJoint::makeRope(b2Body *body, const b2Vec2 &groundAnchor, const b2Vec2 &localAnchor,
+                                       float maxLength)
+{
+	b2Body *ground = world->getGroundBody();
+	b2DistanceJointDef def;
+	def.bodyA = ground;
+	def.bodyB = body;
+	def.localAnchorA = ground->GetLocalPoint(groundAnchor);
+	def.localAnchorB = localAnchor;
+	// No spring and no lower bound: only the upper one acts, and only once the rope is
+	// taut. The ground body has no shapes, so keeping it apart from the body changes
+	// no contact.
+	def.minLength = 0.0f;
+	def.maxLength = ropeLength(maxLength);
+	def.length = def.maxLength;
+	def.stiffness = 0.0f;
+	def.damping = 0.0f;
+	def.collideConnected = false;
+	b2DistanceJoint *rope = (b2DistanceJoint *) world->getB2World()->CreateJoint(&def);
+	world->countHiddenJoint(1);
+	return rope;
+}
+
+void PulleyJoint::destroyRope(b2DistanceJoint *&rope)
+{
+	if (rope == nullptr)
+		return;
+	world->getB2World()->DestroyJoint(rope);
+	world->countHiddenJoint(-1);
+	rope = nullptr;
+}
+
+void PulleyJoint::updateRopes()
+{
+	// Each setter drops that bound's warm-start impulse: only when it changes.
+	b2DistanceJoint *ropes[2] = {rope1, rope2};
+	float lengths[2] = {ropeLength(maxLength1), ropeLength(maxLength2)};
+	for (int i = 0; i < 2; ++i)
+	{
+		if (ropes[i] == nullptr)
+			continue;
+		if (ropes[i]->GetMaxLength() != b2Max(lengths[i], ropes[i]->GetMinLength()))
+		{
+			ropes[i]->SetMaxLength(lengths[i]);
+			ropes[i]->SetLength(lengths[i]);
+		}
+	}
 }
 
 int PulleyJoint::getGroundAnchors(lua_State *L)
@@ -68,6 +135,7 @@ void PulleyJoint::setMaxLengths(float max1, float max2)
 		maxLength1 = b2Min(world->scaleDown(max1), bound1());
 	if (max2 > 0.0f)
 		maxLength2 = b2Min(world->scaleDown(max2), bound2());
+	updateRopes();
 }
 
 int PulleyJoint::getMaxLengths(lua_State *L)
@@ -82,6 +150,7 @@ void PulleyJoint::setConstant(float constant)
 	joint->*PulleyMembers::constant() = world->scaleDown(constant);
 	maxLength1 = bound1();
 	maxLength2 = bound2();
+	updateRopes();
 }
 
 float PulleyJoint::getConstant() const

@@ -10,7 +10,15 @@ namespace physics
 namespace box2d
 {
 
-// Hangs two bodies from two ground points: length 1 + ratio x length 2 stays constant.
+// Hangs two bodies from two ground points: length 1 + ratio x length 2 stays constant,
+// and neither rope grows past its maximum length.
+//
+// The engine's pulley keeps no maximum lengths. Each side gets a rope of its own: an
+// engine distance joint from the world's ground body at the ground anchor to the
+// body's anchor, free to shorten but not to grow past that side's maximum. The ropes
+// belong to the pulley alone: made and destroyed with it, kept at its maximum lengths,
+// and never seen by the game (the world leaves them out of its joint count; they carry
+// no joint of ours, so nothing that looks for joints finds one).
 class PulleyJoint : public Joint
 {
 public:
@@ -34,8 +42,14 @@ private:
 	// The longest each rope may get for the current constant and ratio (metres).
 	float bound1() const;
 	float bound2() const;
+	b2DistanceJoint *makeRope(b2Body *body, const b2Vec2 &groundAnchor, const b2Vec2 &localAnchor, float maxLength);
+	void destroyRope(b2DistanceJoint *&rope);
+	// Gives both ropes the current maximum lengths.
+	void updateRopes();
 
 	b2PulleyJoint *joint;
+	b2DistanceJoint *rope1;
+	b2DistanceJoint *rope2;
 	// The engine keeps no maximum lengths: they are ours (metres).
 	float maxLength1;
 	float maxLength2;

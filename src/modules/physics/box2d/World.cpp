@@ -8,6 +8,7 @@
 #include "core/runtime.h"
 #include "physics/wrap_Physics.h"
 
+#include <cstring>
 #include <new>
 
 namespace vemo
@@ -41,7 +42,101 @@ void evaluate(b2Contact *c, b2Manifold &m)
 	c->Evaluate(&m, c->GetFixtureA()->GetBody()->GetTransform(), c->GetFixtureB()->GetBody()->GetTransform());
 }
 
+// Reads the head of a Lua function's binary chunk as lua_dump writes it: the chunk
+// header, the source name, the first and last line, then the counts of upvalues and
+// parameters and the vararg flags. Stops the dump once it has those.
+struct FunctionHead
+{
+	unsigned char header[12];
+	size_t headerSize = 0;
+	// The source name's length, as it comes in, then how much of the name is left.
+	unsigned char length[16];
+	size_t lengthSize = 0;
+	size_t nameLeft = 0;
+	bool nameKnown = false;
+	// Both lines, upvalues, parameters, vararg flags.
+	unsigned char rest[2 * 16 + 3];
+	size_t restSize = 0;
+	bool bad = false;
+
+	size_t intSize() const { return header[7]; }
+	size_t sizeSize() const { return header[8]; }
+	size_t restNeeded() const { return 2 * intSize() + 3; }
+	bool done() const { return bad || (nameKnown && nameLeft == 0 && restSize >= restNeeded()); }
+
+	void take(const unsigned char *p, size_t n)
+	{
+		while (n > 0 && !done())
+		{
+			if (headerSize < sizeof(header))
+			{
+				header[headerSize++] = *p++;
+				--n;
+				if (headerSize == sizeof(header))
+				{
+					bool ok = memcmp(header, LUA_SIGNATURE, 4) == 0 && header[4] == 0x51 && header[5] == 0 && header[6] <= 1 &&
+						intSize() >= 1 && intSize() <= 16 && sizeSize() >= 1 && sizeSize() <= sizeof(length) &&
+						sizeSize() <= sizeof(size_t);
+					bad = !ok;
+				}
+			}
+			else if (!nameKnown)
+			{
+				length[lengthSize++] = *p++;
+				--n;
+				if (lengthSize == sizeSize())
+				{
+					size_t v = 0;
+					bool little = header[6] == 1;
+					for (size_t i = 0; i < lengthSize; ++i)
+						v |= (size_t) length[little ? i : lengthSize - 1 - i] << (8 * i);
+					nameLeft = v;
+					nameKnown = true;
+				}
+			}
+			else if (nameLeft > 0)
+			{
+				size_t skip = n < nameLeft ? n : nameLeft;
+				nameLeft -= skip;
+				p += skip;
+				n -= skip;
+			}
+			else
+			{
+				rest[restSize++] = *p++;
+				--n;
+			}
+		}
+	}
+
+	static int writer(lua_State *, const void *p, size_t size, void *ud)
+	{
+		FunctionHead *h = (FunctionHead *) ud;
+		h->take((const unsigned char *) p, size);
+		return h->done() ? 1 : 0;
+	}
+};
+
 } // anonymous namespace
+
+// Lua drops the arguments past a Lua function's parameters, unless it takes varargs,
+// before any of its code runs: what it cannot receive need not be made (a Contact per
+// point is most of what delivering costs). Anything else receives all three.
+int World::receivedArguments(lua_State *L)
+{
+	if (lua_iscfunction(L, -1))
+		return 3;
+	FunctionHead head;
+	lua_dump(L, FunctionHead::writer, &head);
+	if (!head.done() || head.bad)
+		return 3;
+	size_t at = 2 * head.intSize();
+	int parameters = head.rest[at + 1];
+	int vararg = head.rest[at + 2];
+	if (vararg != 0 || parameters >= 3)
+		return 3;
+	return parameters;
+}
 
 World::ContactCallback::~ContactCallback()
 {
@@ -63,8 +158,8 @@ void World::ContactCallback::clear()
 }
 
 World::World(const b2AABB &worldBox, const b2Vec2 &gravity, bool sleep, int meter)
-	: world(nullptr), meter(meter), ground(nullptr), invDt(0.0f), delivering(false), sensors(0), current(nullptr),
-	  delivered(0), tracking(false)
+	: world(nullptr), meter(meter), ground(nullptr), invDt(0.0f), delivering(false), sensors(0), hiddenJoints(0),
+	  current(nullptr), delivered(0), tracking(false)
 {
 	if (meter < 1)
 		throw Exception("The meter must be at least 1.");
@@ -159,6 +254,7 @@ bool World::update(lua_State *L, float dt)
 	retain();
 	forgetClosed();
 	updateSensors();
+	prepareJoints(this);
 	world->Step(dt, ITERATIONS, ITERATIONS);
 	invDt = dt > 0.0f ? 1.0f / dt : 0.0f;
 
@@ -244,31 +340,37 @@ int World::deliverAll(lua_State *L)
 		while (cb->ref != nullptr && w->delivered < cb->contacts.size())
 		{
 			ContactPoint p = cb->contacts[w->delivered++];
+			int arguments = cb->arguments;
 			cb->ref->push(L, home);
-			p.data1->push(L, home);
-			p.data2->push(L, home);
-			if (registered)
+			if (arguments >= 1)
+				p.data1->push(L, home);
+			if (arguments >= 2)
+				p.data2->push(L, home);
+			if (arguments >= 3)
 			{
-				// What luax_newtype makes, the metatable taken from the stack. The
-				// proxy comes first: should it fail, no Contact is left behind.
-				UserdataProxy *u = (UserdataProxy *) lua_newuserdata(L, sizeof(UserdataProxy));
-				u->flags = PHYSICS_CONTACT_T;
-				u->data = nullptr;
-				u->own = true;
-				lua_pushvalue(L, 1);
-				lua_setmetatable(L, -2);
-				u->data = new (std::nothrow) Contact(w, p);
-				if (u->data == nullptr)
-					return luaL_error(L, "Out of memory.");
+				if (registered)
+				{
+					// What luax_newtype makes, the metatable taken from the stack. The
+					// proxy comes first: should it fail, no Contact is left behind.
+					UserdataProxy *u = (UserdataProxy *) lua_newuserdata(L, sizeof(UserdataProxy));
+					u->flags = PHYSICS_CONTACT_T;
+					u->data = nullptr;
+					u->own = true;
+					lua_pushvalue(L, 1);
+					lua_setmetatable(L, -2);
+					u->data = new (std::nothrow) Contact(w, p);
+					if (u->data == nullptr)
+						return luaL_error(L, "Out of memory.");
+				}
+				else
+				{
+					Contact *c = new (std::nothrow) Contact(w, p);
+					if (c == nullptr)
+						return luaL_error(L, "Out of memory.");
+					luax_newtype(L, "Contact", PHYSICS_CONTACT_T, c, true);
+				}
 			}
-			else
-			{
-				Contact *c = new (std::nothrow) Contact(w, p);
-				if (c == nullptr)
-					return luaL_error(L, "Out of memory.");
-				luax_newtype(L, "Contact", PHYSICS_CONTACT_T, c, true);
-			}
-			lua_call(L, 3, 0);
+			lua_call(L, arguments, 0);
 		}
 		cb->clear();
 	}
@@ -433,14 +535,19 @@ int World::setCallbacks(lua_State *L)
 	for (int i = n; i >= 1; --i)
 	{
 		LuaValue *r = nullptr;
+		int arguments = 3;
 		if (lua_type(L, -1) == LUA_TFUNCTION)
+		{
+			arguments = World::receivedArguments(L);
 			r = luax_refvalue(L);
+		}
 		else
 			lua_pop(L, 1);
 
 		ContactCallback *cb = lists[i - 1];
 		delete cb->ref;
 		cb->ref = r;
+		cb->arguments = arguments;
 		if (r == nullptr)
 			cb->clear();
 	}
@@ -526,7 +633,7 @@ int World::getBodyCount() const
 
 int World::getJointCount() const
 {
-	return world->GetJointCount();
+	return world->GetJointCount() - hiddenJoints;
 }
 
 void World::setMeter(int m)

@@ -58,6 +58,9 @@ public:
 	struct ContactCallback
 	{
 		LuaValue *ref = nullptr;
+		// How many of its three arguments (two shape values and a Contact) the
+		// callback receives; it is called with no more.
+		int arguments = 3;
 		std::vector<ContactPoint> contacts;
 
 		ContactCallback() {}
@@ -89,6 +92,11 @@ public:
 	void BeginContact(b2Contact *contact) override;
 	void EndContact(b2Contact *contact) override;
 	void PreSolve(b2Contact *contact, const b2Manifold *oldManifold) override;
+
+	// How many of a contact callback's three arguments (two shape values and a Contact)
+	// the function on top of L receives: fewer only for a Lua function with fewer
+	// parameters and no varargs.
+	static int receivedArguments(lua_State *L);
 
 	// Work on L's stack, the World already removed; return their count of results.
 	int setCallbacks(lua_State *L);
@@ -129,6 +137,9 @@ public:
 	// Shapes tell the world how many sensor fixtures it has (sensor contacts need a
 	// pass of their own before every step).
 	void countSensor(int delta) { sensors += delta; }
+	// Engine joints that serve one of ours (a pulley's ropes) and that the game never
+	// sees: the joint count leaves them out.
+	void countHiddenJoint(int delta) { hiddenJoints += delta; }
 	// Takes over a destroyed shape's value: contact points buffered with it may still
 	// be waiting for delivery. Released once every list is empty.
 	void keep(ShapeData *data);
@@ -164,6 +175,7 @@ private:
 	float invDt;
 	bool delivering;
 	int sensors;
+	int hiddenJoints;
 	// The list being delivered and how many of its points have gone out.
 	ContactCallback *current;
 	size_t delivered;
