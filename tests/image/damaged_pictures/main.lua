@@ -3,32 +3,11 @@
 -- before they see it; what they take as it is still decodes.
 require("vemo.image")
 
-local function decode(bytes, name)
-	local ok, img = pcall(vemo.image.newImageData, vemo.filesystem.newFileData(bytes, name))
-	if ok then return img end
-	return nil, (tostring(img):gsub("^[^:]*:%d+: ", ""))
-end
+local decode, tally = dofile(arg[1] .. "/../damage.lua")
 
 local function outcome(bytes, name)
 	local img, err = decode(bytes, name)
 	return img and ("picture %dx%d"):format(img:getWidth(), img:getHeight()) or err
-end
-
-local function tally(inputs, name)
-	local counts, order = {}, {}
-	for _, bytes in ipairs(inputs) do
-		local key = outcome(bytes, name)
-		if not counts[key] then
-			counts[key] = 0
-			order[#order + 1] = key
-		end
-		counts[key] = counts[key] + 1
-		collectgarbage("step")
-	end
-	table.sort(order)
-	local out = {}
-	for _, key in ipairs(order) do out[#out + 1] = counts[key] .. " x " .. key end
-	return table.concat(out, "; ")
 end
 
 local function le16(v) return string.char(v % 256, math.floor(v / 256)) end

@@ -33,11 +33,7 @@ local function changing(s, i)
 	return s ~= many or i <= 120 or i > #many - 100
 end
 
-local function decode(bytes)
-	local ok, img = pcall(vemo.image.newImageData, vemo.filesystem.newFileData(bytes, "pic.xpm"))
-	if ok then return img end
-	return nil, (tostring(img):gsub("^[^:]*:%d+: ", ""))
-end
+local decode, tally = dofile(arg[1] .. "/../damage.lua")
 
 local function pixels(img)
 	local out = {}
@@ -47,35 +43,16 @@ local function pixels(img)
 	return table.concat(out, " ")
 end
 
--- Every result of a table of inputs, counted by what came out.
-local function tally(inputs)
-	local counts, order = {}, {}
-	for _, bytes in ipairs(inputs) do
-		local img, err = decode(bytes)
-		local key = img and ("picture %dx%d"):format(img:getWidth(), img:getHeight()) or err
-		if not counts[key] then
-			counts[key] = 0
-			order[#order + 1] = key
-		end
-		counts[key] = counts[key] + 1
-		collectgarbage("step")
-	end
-	table.sort(order)
-	local out = {}
-	for _, key in ipairs(order) do out[#out + 1] = counts[key] .. " x " .. key end
-	return table.concat(out, "; ")
-end
-
 function vemo.run()
 	local samples = {{"small", small}, {"pairs", pairs2}, {"many", many}}
 	for _, s in ipairs(samples) do
-		local img, err = decode(s[2])
+		local img, err = decode(s[2], "pic.xpm")
 		print(s[1], img and pixels(img):sub(1, 200) or err)
 
 		-- Every length from nothing to one byte short.
 		local cut = {}
 		for n = 0, #s[2] - 1 do cut[#cut + 1] = s[2]:sub(1, n) end
-		print(s[1], "cut", tally(cut))
+		print(s[1], "cut", tally(cut, "pic.xpm"))
 
 		-- Every byte replaced in turn by a quote, a zero byte, a letter with no colour and a space.
 		local changed = {}
@@ -86,7 +63,7 @@ function vemo.run()
 			end
 			end
 		end
-		print(s[1], "changed", tally(changed))
+		print(s[1], "changed", tally(changed, "pic.xpm"))
 	end
 
 	-- Damage that a cut or a changed byte does not make.
@@ -105,7 +82,7 @@ function vemo.run()
 		{"magic only", "/* XPM */"},
 	}
 	for _, c in ipairs(cases) do
-		local img, err = decode(c[2])
+		local img, err = decode(c[2], "pic.xpm")
 		print(c[1], img and ("picture %dx%d"):format(img:getWidth(), img:getHeight()) or err)
 	end
 end
