@@ -182,7 +182,126 @@ makers = {
 	{"Thread.start", function() return {} end},
 	{"Thread.send", function() return {S.rng.pick({"x", "seed", "error", "main"}), S.value()} end},
 	{"Thread.receive", function() return {S.rng.pick({"x", "snippet", "img", "hostile", "error"})} end},
+	{"image.newImageData", function() return {damaged()} end},
+	{"font.newRasterizer", function() return {damaged(), S.rng.int(30)} end},
+	{"graphics.newFont", function() return {damaged(), S.rng.int(30)} end},
+	{"adversary", function() pcall(adversaries[S.rng.int(#adversaries)]) end},
 	{"audio.setVolume", function() return {S.rng.int(3) - 1} end},
+}
+
+-- Damaged copies of real files: cut short, bytes overwritten, bytes inserted. Left out
+-- until SDL_image's readers are made safe: GIF files (a damaged one crashes its GIF
+-- reader) and PNG files with ancillary chunks (one cut inside such a chunk makes its PNG
+-- reader loop for ever, printing a warning each time); tiles.png has none.
+local sources = {}
+for _, name in ipairs({"tiles.png", "vera.ttf"}) do
+	local ok, bytes = pcall(vemo.filesystem.read, name)
+	if ok and type(bytes) == "string" then sources[#sources + 1] = {name, bytes} end
+end
+for _, format in ipairs({"bmp", "tga"}) do
+	pcall(function()
+		vemo.filesystem.write("picture." .. format, vemo.image.newImageData("tiles.png"):encode(format))
+		sources[#sources + 1] = {"picture." .. format, vemo.filesystem.read("picture." .. format)}
+	end)
+end
+
+local function damaged()
+	local src = sources[S.rng.int(#sources)]
+	local bytes = src[2]
+	local k = S.rng.int(3)
+	if k == 1 then
+		bytes = bytes:sub(1, S.rng.int(#bytes) - 1)
+	elseif k == 2 then
+		for _ = 1, S.rng.int(8) do
+			local i = S.rng.int(#bytes)
+			bytes = bytes:sub(1, i - 1) .. string.char(S.rng.int(256) - 1) .. bytes:sub(i + 1)
+		end
+	else
+		local i = S.rng.int(#bytes)
+		bytes = bytes:sub(1, i) .. string.rep(string.char(S.rng.int(256) - 1), S.rng.int(64)) .. bytes:sub(i + 1)
+	end
+	return vemo.filesystem.newFileData(bytes, src[1])
+end
+
+-- Calls whose callback or next step takes away what the call is working on.
+local function gc(o)
+	local mt = getmetatable(o)
+	if type(mt) == "table" and type(rawget(mt, "__gc")) == "function" then pcall(rawget(mt, "__gc"), o) end
+end
+
+local adversaries = {
+	function()
+		local d = vemo.image.newImageData(4, 4)
+		pcall(d.mapPixel, d, function(x, y, r, g, b, a)
+			if x == 1 then gc(d) end
+			return r, g, b, a
+		end)
+		pcall(d.getPixel, d, 0, 0)
+	end,
+	function()
+		local w = world(vemo.physics.newWorld(-2000, -2000, 2000, 2000, 0, 200, true))
+		local victims = S.objectsof("Body")
+		w:setCallbacks(function(a, b, c)
+			gc(c)
+			local v = victims[S.rng.int(math.max(#victims, 1))]
+			if v then pcall(v.destroy, v) end
+			if S.rng.chance(30) then gc(w) end
+		end)
+		for _ = 1, 30 do pcall(w.update, w, 1 / 30) end
+	end,
+	function()
+		local f = vemo.filesystem.newFile(S.rng.pick({"main.lua", "fuzz.lua"}))
+		local ok, it = pcall(f.lines, f)
+		if ok then
+			pcall(it)
+			pcall(f.close, f)
+			pcall(it)
+			gc(f)
+			pcall(it)
+		end
+	end,
+	function()
+		pcall(vemo.filesystem.write, "lines.txt", "a\nb\nc\n")
+		local ok, it = pcall(vemo.filesystem.lines, "lines.txt")
+		if ok then
+			pcall(it)
+			pcall(vemo.filesystem.remove, "lines.txt")
+			pcall(it)
+			pcall(it)
+		end
+	end,
+	function()
+		-- An object sent, then taken away from the sender at once.
+		local d = vemo.image.newImageData(2, 2)
+		local ok, list = pcall(vemo.thread.getThreads)
+		if ok then
+			for _, name in ipairs(F.sortedkeys(list)) do pcall(list[name].send, list[name], "object", d) end
+		end
+		gc(d)
+		collectgarbage()
+	end,
+	function()
+		local r = vemo.font.newRasterizer(vemo._vera_ttf, S.rng.int(20))
+		local fd = vemo.font.newFontData(r)
+		gc(r)
+		local ok, font = pcall(vemo.graphics.newFont, fd)
+		gc(fd)
+		if ok then
+			pcall(vemo.graphics.setFont, font)
+			gc(font)
+			pcall(vemo.graphics.print, "after", 1, 1)
+			pcall(font.getWidth, font, "x")
+		end
+	end,
+	function()
+		local d = vemo.image.newImageData(8, 8)
+		local img = vemo.graphics.newImage(d)
+		gc(d)
+		collectgarbage()
+		pcall(vemo.graphics.draw, img, 1, 1, S.rng.int(4), 2, 2)
+		gc(img)
+		pcall(vemo.graphics.draw, img, 1, 1)
+	end,
 }
 
 local function resolve(key)
