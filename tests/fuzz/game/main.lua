@@ -186,6 +186,11 @@ makers = {
 	{"font.newRasterizer", function() return {damaged(), S.rng.int(30)} end},
 	{"graphics.newFont", function() return {damaged(), S.rng.int(30)} end},
 	{"adversary", function() pcall(adversaries[S.rng.int(#adversaries)]) end},
+	{"event.push", function()
+		return S.rng.pick({{"kp", S.rng.pick({"a", "escape", "space", "f1"}), S.rng.int(300) - 1},
+			{"kr", "a"}, {"mp", S.rng.int(320), S.rng.int(240), S.rng.pick({"l", "r", "wu"})},
+			{"mr", 1, 2, "m"}, {"jp", 0, S.rng.int(4)}, {"jr", 0, 1}, {"f", S.rng.chance(50)}})
+	end},
 	{"audio.setVolume", function() return {S.rng.int(3) - 1} end},
 }
 
@@ -378,6 +383,20 @@ function vemo.load()
 	S.put(vemo._vera_ttf)
 	S.scantypes()
 	print(("fuzz seed %d, %d actions"):format(seed, budget))
+end
+
+-- The events the fuzz pushes come back through the game's callbacks, which call again.
+for _, name in ipairs({"keypressed", "keyreleased", "mousepressed", "mousereleased",
+	"joystickpressed", "joystickreleased", "focus"}) do
+	vemo[name] = function(...)
+		if done then return end
+		local args = {...}
+		for i = 1, select("#", ...) do S.put(args[i]) end
+		for _ = 1, S.rng.int(3) - 1 do
+			local ok, err = pcall(S.step, true)
+			if not ok then print("driver error", err) end
+		end
+	end
 end
 
 local function run(n)
