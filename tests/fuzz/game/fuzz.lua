@@ -339,7 +339,6 @@ function F.new(ctx)
 	-- A thread that waits for another may wait for one that waits for it, or for the main
 	-- thread, which never ends.
 	guards["Thread.wait"] = function() return not S.inthread end
-	-- Threads started here end by themselves; no other code is allowed to start.
 	S.guards = guards
 
 	function S.call(key, f, a, n, self)

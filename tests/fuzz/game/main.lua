@@ -2,9 +2,12 @@
 -- of every object type, called with hostile argument lists, from vemo.update and
 -- vemo.draw, from contact callbacks, from coroutines and from threads that trade hostile
 -- messages with this one. Every call is protected; the run passes when it ends normally.
---   vemo tests/fuzz/game [seed [actions]]
--- prints the seed and the number of calls made in this state, so that a failure can be
--- run again alone.
+--   vemo tests/fuzz/game [seed [actions [coverage]]]
+-- runs one seed alone (tests/fuzz/run_seed.sh adds a font file to damage); standard
+-- output names the seed and the number of actions, standard error the number of calls
+-- made in this state (it varies a little with the threads' timing). "coverage" lists
+-- every function and method with its calls and its calls that went through; with
+-- FUZZ_TRACE set to a Lua pattern, each call whose name matches prints its outcome.
 --
 -- Left out on purpose (see the guards in fuzz.lua): calls that end or block the run by
 -- design (event.wait, event.push of "q", sleeps of more than a few milliseconds, waiting
@@ -420,7 +423,8 @@ function vemo.update(dt)
 			pcall(t.kill, t)
 		end
 		print("fuzz done")
-		io.stderr:write(("seed %d: %d calls in this state\n"):format(seed, S.calls))
+		collectgarbage()
+		io.stderr:write(("seed %d: %d calls in this state, Lua heap %d KB\n"):format(seed, S.calls, collectgarbage("count")))
 		if arg[4] == "coverage" then
 			-- Every function and method this state knows, with the number of calls it got.
 			local all = {}
