@@ -385,6 +385,15 @@ function vemo.load()
 	end
 	S.put(vemo._vera_ttf)
 	S.scantypes()
+	-- FUZZ_THREADS starts that many fuzzing threads at once, for a run that stresses them.
+	for i = 1, tonumber(os.getenv("FUZZ_THREADS")) or 0 do
+		local ok, t = pcall(vemo.thread.newThread, "busy" .. i, fuzzcode())
+		if ok then
+			threads[t] = true
+			S.put(t)
+			pcall(t.start, t)
+		end
+	end
 	print(("fuzz seed %d, %d actions"):format(seed, budget))
 end
 

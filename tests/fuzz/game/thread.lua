@@ -30,7 +30,7 @@ function run(F, seed)
 			end
 		end,
 	}
-	for i = 1, 150 do
+	for i = 1, tonumber(os.getenv("FUZZ_THREAD_ACTIONS")) or 150 do
 		S.step(false)
 		if i % 25 == 0 then S.revive() end
 	end
