@@ -408,6 +408,8 @@ for _, name in ipairs({"keypressed", "keyreleased", "mousepressed", "mousereleas
 			local ok, err = pcall(S.step, true)
 			if not ok then print("driver error", err) end
 		end
+		-- The loop presents the frame after these.
+		S.revive()
 	end
 end
 
