@@ -69,7 +69,6 @@ F.SNIPPETS = {
 	"require('vemo.image'); local d = vemo.image.newImageData(4, 4); vemo.thread.getThread('main'):send('img', d)",
 }
 
-local count = 0
 local function hostiletable()
 	local mt = {
 		__index = function() error("index trap") end,

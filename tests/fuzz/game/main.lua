@@ -339,7 +339,6 @@ local function make(mutate)
 			if i > n then n = i end
 		end
 	end
-	local before = S.calls
 	S.call(key, f, a, n, self)
 	-- A new thread is remembered, so that it is ended before the run ends.
 	if key == "thread.newThread" then
