@@ -350,9 +350,7 @@ local function error_printer(msg, layer)
 	print((string.gsub(trace, "%z", "\\000")))
 end
 
-function vemo.errhand(msg)
-	error_printer(msg, 2)
-
+local function error_screen()
 	if not vemo.graphics or not vemo.event or not vemo.graphics.isCreated() then
 		return
 	end
@@ -375,6 +373,13 @@ function vemo.errhand(msg)
 		vemo.graphics.clear()
 		vemo.graphics.present()
 	end
+end
+
+function vemo.errhand(msg)
+	error_printer(msg, 2)
+	-- The screen needs modules that the game may have given back; an error raised here
+	-- would only call this handler again, so a screen that fails is left out.
+	pcall(error_screen)
 end
 
 -- The three phases, each only after the one before succeeded. run and errhand are read

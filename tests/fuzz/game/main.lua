@@ -197,12 +197,9 @@ makers = {
 	{"audio.setVolume", function() return {S.rng.int(3) - 1} end},
 }
 
--- Damaged copies of real files: cut short, bytes overwritten, bytes inserted. Left out
--- until SDL_image's readers are made safe: GIF files (a damaged one crashes its GIF
--- reader) and PNG files with ancillary chunks (one cut inside such a chunk makes its PNG
--- reader loop for ever, printing a warning each time); tiles.png has none.
+-- Damaged copies of real files: cut short, bytes overwritten, bytes inserted.
 local sources = {}
-for _, name in ipairs({"tiles.png", "vera.ttf"}) do
+for _, name in ipairs({"tiles.png", "vera.ttf", "palette.png", "rgba.png", "palette.gif", "extensions.gif"}) do
 	local ok, bytes = pcall(vemo.filesystem.read, name)
 	if ok and type(bytes) == "string" then sources[#sources + 1] = {name, bytes} end
 end

@@ -44,6 +44,8 @@ function vemo.run()
 		{"gif of height 0", put(gif, image + 7, le16(0))},
 		{"gif wider than a surface", put(gif, image + 5, le16(32516))},
 		{"gif cut in an extension", files["extensions.gif"]:sub(1, image + 2)},
+		{"gif cut in a block of its pixel data",
+			put(put(gif, image + 7, le16(8481)), image + 10, "\33"):sub(1, image + 11) .. "\33\33\33"},
 		{"bmp of 32776 bits a pixel", put(bmp, 29, le16(32776))},
 	}
 	for _, c in ipairs(cases) do print(c[1], outcome(c[2], "case")) end

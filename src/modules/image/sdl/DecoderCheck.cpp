@@ -85,14 +85,13 @@ const char *pngProblem(const void *bytes, size_t size, size_t &keep, bool &close
 	}
 }
 
-namespace
-{
-
 // Walks the blocks as the reader does up to the first image, the one it decodes: a byte
 // that starts no block is skipped, an extension is a label and sub-blocks up to an empty
 // one.
-const char *gifProblem(const unsigned char *b, size_t size)
+const char *gifProblem(const void *bytes, size_t size, size_t &keep)
 {
+	const unsigned char *b = (const unsigned char *) bytes;
+	keep = 0;
 	size_t pos = 13;
 	if (size < pos)
 		return nullptr; // the reader says so itself
@@ -128,11 +127,29 @@ const char *gifProblem(const unsigned char *b, size_t size)
 			int h = b[pos + 6] | b[pos + 7] << 8;
 			if (w == 0 || h == 0)
 				return "GIF image of no pixels";
-			return paletteSurfaceProblem(w, h);
+			if (const char *problem = paletteSurfaceProblem(w, h))
+				return problem;
+			// Pixel data that ends before its closing empty block has the reader take
+			// the end of the data for a block and read on past it.
+			unsigned char flags = b[pos + 8];
+			pos += 9;
+			if (flags & 0x80)
+				pos += 3 * ((size_t) 2 << (flags & 7));
+			if (pos >= size)
+				return nullptr; // no code size: the reader says so itself
+			pos++;
+			while (pos < size && b[pos] != 0 && size - pos - 1 >= b[pos])
+				pos += 1 + b[pos];
+			if (pos >= size || b[pos] != 0)
+				keep = pos;
+			return nullptr;
 		}
 	}
 	return nullptr;
 }
+
+namespace
+{
 
 // Walks the file as the reader does: every string begins after the next double quote; a
 // header or colour string runs to the following quote, a pixel row is a fixed count of
@@ -193,7 +210,7 @@ const char *inputProblem(const void *bytes, size_t size)
 	if (const char *problem = pngProblem(b, size, keep, close))
 		return problem;
 	if (startswith(b, size, "GIF", 3))
-		return gifProblem(b, size);
+		return gifProblem(b, size, keep);
 	return nullptr;
 }
 

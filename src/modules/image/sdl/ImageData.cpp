@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace vemo
@@ -114,6 +115,14 @@ void ImageData::load(Data *data)
 			static const unsigned char IEND[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
 			closed.assign((const unsigned char *) bytes, (const unsigned char *) bytes + keep);
 			closed.insert(closed.end(), IEND, IEND + sizeof(IEND));
+			bytes = closed.data();
+			size = closed.size();
+		}
+		else if (size >= 3 && std::memcmp(bytes, "GIF", 3) == 0 && gifProblem(bytes, size, keep) == nullptr && keep > 0)
+		{
+			static const unsigned char END[2] = {0, ';'};
+			closed.assign((const unsigned char *) bytes, (const unsigned char *) bytes + keep);
+			closed.insert(closed.end(), END, END + sizeof(END));
 			bytes = closed.data();
 			size = closed.size();
 		}
