@@ -7,6 +7,7 @@
 //
 //   physics_bench [N] [rounds]
 #include "boot/openers.h"
+#include "circle_scene.h"
 
 #include <box2d/box2d.h>
 
@@ -27,11 +28,9 @@ extern "C" {
 namespace
 {
 
+using namespace circlescene;
+
 const int STEPS = 600;
-const float METER = 30.0f;
-const float RADIUS = 5.0f;  // pixels
-const float SPACING = 12.0f; // pixels between circle centres
-const float WALL = 20.0f;    // wall thickness in pixels
 
 double now()
 {
@@ -39,41 +38,10 @@ double now()
 	return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-int columns(int n)
-{
-	return (int) std::ceil(std::sqrt((double) n));
-}
-
-// The box: inner width and height in pixels.
-float inner(int n)
-{
-	return columns(n) * SPACING * 2.0f;
-}
-
 // --- through Lua ---------------------------------------------------------------------
 
+// Run after the scene is built (circlescene::LUA).
 const char *SCRIPT = R"lua(
-local n, callbacks, steps, radius, spacing, wall, inner, takesContact = ...
-require("vemo.physics")
-local P = vemo.physics
-local w = P.newWorld(-10000, -10000, 10000, 10000, 0, 300)
-local walls = {}
-local function wallAt(x, y, ww, hh)
-	local b = P.newBody(w, x, y)
-	walls[#walls + 1] = {b, P.newRectangleShape(b, ww, hh)}
-end
-wallAt(inner / 2, inner + wall / 2, inner + 2 * wall, wall)
-wallAt(-wall / 2, inner / 2, wall, inner)
-wallAt(inner + wall / 2, inner / 2, wall, inner)
-local cols = math.ceil(math.sqrt(n))
-local bodies, shapes = {}, {}
-for i = 0, n - 1 do
-	local b = P.newBody(w, spacing + (i % cols) * spacing * 2 + (math.floor(i / cols) % 2) * 3,
-		spacing + math.floor(i / cols) * spacing)
-	shapes[i + 1] = P.newCircleShape(b, radius)
-	b:setMassFromShapes()
-	bodies[i + 1] = b
-end
 local events = 0
 if callbacks then
 	local count
@@ -127,7 +95,10 @@ double runLua(int n, Mode mode, std::vector<double> &final, long &events)
 	lua_pushcfunction(L, bench_clock);
 	lua_setglobal(L, "bench_clock");
 
-	if (luaL_loadstring(L, SCRIPT) != 0)
+	std::string chunk = std::string("local n, callbacks, steps, takesContact = ...\n"
+	                                "require('vemo.physics') local P = vemo.physics\n") +
+	                    LUA + SCRIPT;
+	if (luaL_loadstring(L, chunk.c_str()) != 0)
 	{
 		fprintf(stderr, "%s\n", lua_tostring(L, -1));
 		exit(1);
@@ -135,12 +106,8 @@ double runLua(int n, Mode mode, std::vector<double> &final, long &events)
 	lua_pushinteger(L, n);
 	lua_pushboolean(L, mode != NO_CALLBACK);
 	lua_pushinteger(L, STEPS);
-	lua_pushnumber(L, RADIUS);
-	lua_pushnumber(L, SPACING);
-	lua_pushnumber(L, WALL);
-	lua_pushnumber(L, inner(n));
 	lua_pushboolean(L, mode == TAKING_CONTACT);
-	if (lua_pcall(L, 8, 4, 0) != 0)
+	if (lua_pcall(L, 4, 4, 0) != 0)
 	{
 		fprintf(stderr, "%s\n", lua_tostring(L, -1));
 		exit(1);
@@ -189,50 +156,7 @@ double runBox2D(int n, Mode mode, std::vector<double> &final, long &events)
 	if (mode != NO_CALLBACK)
 		world.SetContactListener(&listener);
 
-	// As vemo's world does: a shapeless static body first.
-	b2BodyDef groundDef;
-	world.CreateBody(&groundDef);
-
-	// Walls: the corners computed in pixels, then converted, as vemo does.
-	auto wall = [&](float x, float y, float w, float h) {
-		b2BodyDef def;
-		def.position.Set(x / METER, y / METER);
-		b2Body *b = world.CreateBody(&def);
-		b2PolygonShape box;
-		box.SetAsBox(w / 2.0f, h / 2.0f, b2Vec2(0.0f, 0.0f), 0.0f);
-		for (int i = 0; i < box.m_count; ++i)
-			box.m_vertices[i] = b2Vec2(box.m_vertices[i].x / METER, box.m_vertices[i].y / METER);
-		b2FixtureDef fd;
-		fd.shape = &box;
-		fd.friction = 0.5f;
-		fd.restitution = 0.1f;
-		b->CreateFixture(&fd);
-	};
-	float in = inner(n);
-	wall(in / 2, in + WALL / 2, in + 2 * WALL, WALL);
-	wall(-WALL / 2, in / 2, WALL, in);
-	wall(in + WALL / 2, in / 2, WALL, in);
-
-	int cols = columns(n);
-	std::vector<b2Body *> bodies;
-	for (int i = 0; i < n; ++i)
-	{
-		b2BodyDef def;
-		def.type = b2_dynamicBody;
-		float x = SPACING + (i % cols) * SPACING * 2 + ((i / cols) % 2) * 3;
-		float y = SPACING + (i / cols) * SPACING;
-		def.position.Set(x / METER, y / METER);
-		b2Body *b = world.CreateBody(&def);
-		b2CircleShape circle;
-		circle.m_radius = RADIUS / METER;
-		b2FixtureDef fd;
-		fd.shape = &circle;
-		fd.friction = 0.5f;
-		fd.restitution = 0.1f;
-		fd.density = 1.0f;
-		b->CreateFixture(&fd);
-		bodies.push_back(b);
-	}
+	std::vector<b2Body *> bodies = buildOnBox2D(world, n);
 
 	volatile double sum = 0;
 	double t0 = now();
