@@ -19,4 +19,19 @@ local function try(f, ...)
 	return ok and "ok" or tostring(err)
 end
 
-return fmt, try
+-- A ground and a box that touch at once: two contact points in the first update. The
+-- world, the ground, its shape, the box and its shape, in a table.
+local function touching()
+	local P = vemo.physics
+	local w = P.newWorld(-1000, -1000, 1000, 1000, 0, 300)
+	local ground = P.newBody(w, 0, 100)
+	local gs = P.newRectangleShape(ground, 400, 20)
+	gs:setData("ground")
+	local box = P.newBody(w, 0, 80)
+	local bs = P.newRectangleShape(box, 20, 20)
+	bs:setData("box")
+	box:setMassFromShapes()
+	return {w, ground, gs, box, bs}
+end
+
+return fmt, try, touching

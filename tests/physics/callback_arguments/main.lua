@@ -5,20 +5,7 @@
 require("vemo.physics")
 local P = vemo.physics
 
-local fmt = dofile(arg[1] .. "/../report.lua")
-
--- A ground and a box that touch at once: two add events in the first update.
-local function scene()
-	local w = P.newWorld(-1000, -1000, 1000, 1000, 0, 300)
-	local ground = P.newBody(w, 0, 100)
-	local gs = P.newRectangleShape(ground, 400, 20)
-	gs:setData("ground")
-	local box = P.newBody(w, 0, 80)
-	local bs = P.newRectangleShape(box, 20, 20)
-	bs:setData("box")
-	box:setMassFromShapes()
-	return {w, ground, gs, box, bs}
-end
+local fmt, _, scene = dofile(arg[1] .. "/../report.lua")
 
 local function describe(...)
 	local t = {select("#", ...)}

@@ -2,20 +2,9 @@ require("vemo.physics")
 local P = vemo.physics
 
 -- fmt: numbers to three decimals; try: "ok" or the error message.
-local fmt, try = dofile(arg[1] .. "/../report.lua")
+local fmt, try, touching = dofile(arg[1] .. "/../report.lua")
 
--- A ground and a box that touch at once (two contact points).
-local function scene()
-	local w = P.newWorld(-1000, -1000, 1000, 1000, 0, 300)
-	local ground = P.newBody(w, 0, 100)
-	local gs = P.newRectangleShape(ground, 400, 20)
-	gs:setData("ground")
-	local box = P.newBody(w, 0, 80)
-	local bs = P.newRectangleShape(box, 20, 20)
-	bs:setData("box")
-	box:setMassFromShapes()
-	return w, ground, gs, box, bs
-end
+local function scene() return unpack(touching()) end
 
 -- A shape lives as long as its proxy: every shape made only for its effect is kept.
 local held = {}
