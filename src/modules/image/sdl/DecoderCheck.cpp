@@ -45,18 +45,12 @@ uint32_t be32(const unsigned char *b)
 	return (uint32_t) b[0] << 24 | (uint32_t) b[1] << 16 | (uint32_t) b[2] << 8 | b[3];
 }
 
-} // anonymous namespace
-
 // libpng must never read past the end: the reader ignores short reads, so libpng would
 // see stale bytes, and an ancillary chunk among them is skipped and read again for ever.
 // The image data is read up to the end of the run of IDAT chunks, and then perhaps the
 // header of the chunk after it; nothing further.
-const char *pngProblem(const void *bytes, size_t size, size_t &keep, bool &close)
+const char *pngProblem(const void *bytes, size_t size, Ending &ending)
 {
-	keep = size;
-	close = false;
-	if (!startswith(bytes, size, "\x89PNG", 4))
-		return nullptr;
 	const unsigned char *b = (const unsigned char *) bytes;
 	size_t pos = 8;
 	if (size < pos)
@@ -68,8 +62,8 @@ const char *pngProblem(const void *bytes, size_t size, size_t &keep, bool &close
 		{
 			if (!inIdat)
 				return TRUNCATED;
-			keep = pos;
-			close = true;
+			static const unsigned char IEND[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+			ending = {pos, IEND, sizeof(IEND)};
 			return nullptr;
 		}
 		bool idat = std::memcmp(b + pos + 4, "IDAT", 4) == 0;
@@ -88,10 +82,9 @@ const char *pngProblem(const void *bytes, size_t size, size_t &keep, bool &close
 // Walks the blocks as the reader does up to the first image, the one it decodes: a byte
 // that starts no block is skipped, an extension is a label and sub-blocks up to an empty
 // one.
-const char *gifProblem(const void *bytes, size_t size, size_t &keep)
+const char *gifProblem(const void *bytes, size_t size, Ending &ending)
 {
 	const unsigned char *b = (const unsigned char *) bytes;
-	keep = 0;
 	size_t pos = 13;
 	if (size < pos)
 		return nullptr; // the reader says so itself
@@ -141,15 +134,15 @@ const char *gifProblem(const void *bytes, size_t size, size_t &keep)
 			while (pos < size && b[pos] != 0 && size - pos - 1 >= b[pos])
 				pos += 1 + b[pos];
 			if (pos >= size || b[pos] != 0)
-				keep = pos;
+			{
+				static const unsigned char END[2] = {0, ';'};
+				ending = {pos, END, sizeof(END)};
+			}
 			return nullptr;
 		}
 	}
 	return nullptr;
 }
-
-namespace
-{
 
 // Walks the file as the reader does: every string begins after the next double quote; a
 // header or colour string runs to the following quote, a pixel row is a fixed count of
@@ -200,17 +193,15 @@ private:
 
 } // anonymous namespace
 
-const char *inputProblem(const void *bytes, size_t size)
+const char *inputProblem(const void *bytes, size_t size, Ending &ending)
 {
-	const unsigned char *b = (const unsigned char *) bytes;
-	if (startswith(b, size, XPM_MAGIC, sizeof(XPM_MAGIC) - 1))
-		return xpmProblem(b, size);
-	size_t keep;
-	bool close;
-	if (const char *problem = pngProblem(b, size, keep, close))
-		return problem;
-	if (startswith(b, size, "GIF", 3))
-		return gifProblem(b, size, keep);
+	ending = Ending();
+	if (startswith(bytes, size, XPM_MAGIC, sizeof(XPM_MAGIC) - 1))
+		return xpmProblem(bytes, size);
+	if (startswith(bytes, size, "\x89PNG", 4))
+		return pngProblem(bytes, size, ending);
+	if (startswith(bytes, size, "GIF", 3))
+		return gifProblem(bytes, size, ending);
 	return nullptr;
 }
 

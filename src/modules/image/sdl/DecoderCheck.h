@@ -23,22 +23,21 @@ namespace sdl
 // These look at what the readers need before a file is handed over and before the
 // surface they make is used.
 
+// How a file cut short is to be handed over so that its reader stops at its end: its
+// first keep bytes (without the part of a chunk or block at the end), then the bytes
+// that close it. Nothing to do while end is null.
+struct Ending
+{
+	size_t keep = 0;
+	const unsigned char *end = nullptr;
+	size_t endSize = 0;
+};
+
 // Null when SDL_image's reader for the file's format (told from its first bytes, as
 // SDL_image does) can take it safely, or else why not, in the reader's own words where it
-// has some.
-const char *inputProblem(const void *bytes, size_t size);
-
-// The same for a PNG file (other bytes are no problem and are kept whole), and also
-// whether the reader could run past the file's end after its image data: then it is to be
-// given the first keep bytes (the file without the part of a chunk at its end) followed by
-// a closing chunk.
-const char *pngProblem(const void *bytes, size_t size, size_t &keep, bool &close);
-
-// The same for a GIF file, and also where its first image's pixel data ends when it ends
-// before the empty block that closes it (else keep is 0): then it is to be given the
-// first keep bytes (without the part of a block at its end), an empty block and the
-// file's closing byte.
-const char *gifProblem(const void *bytes, size_t size, size_t &keep);
+// has some. A PNG cut short after its image data, or a GIF cut short in the pixel data of
+// its first image, is safe once ending is applied.
+const char *inputProblem(const void *bytes, size_t size, Ending &ending);
 
 // The same for the XPM reader alone; the bytes need not begin as an XPM file does.
 const char *xpmProblem(const void *bytes, size_t size);

@@ -101,28 +101,18 @@ void ImageData::load(Data *data)
 	SDL_Surface *decoded = nullptr;
 	if (data->getData() != nullptr && data->getSize() > 0)
 	{
-		const char *problem = inputProblem(data->getData(), data->getSize());
+		Ending ending;
+		const char *problem = inputProblem(data->getData(), data->getSize(), ending);
 		if (problem != nullptr)
 			throw Exception("Could not decode image: %s", problem);
 
 		const void *bytes = data->getData();
 		size_t size = (size_t) data->getSize();
 		std::vector<unsigned char> closed;
-		size_t keep;
-		bool close;
-		if (pngProblem(bytes, size, keep, close) == nullptr && close)
+		if (ending.end != nullptr)
 		{
-			static const unsigned char IEND[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
-			closed.assign((const unsigned char *) bytes, (const unsigned char *) bytes + keep);
-			closed.insert(closed.end(), IEND, IEND + sizeof(IEND));
-			bytes = closed.data();
-			size = closed.size();
-		}
-		else if (size >= 3 && std::memcmp(bytes, "GIF", 3) == 0 && gifProblem(bytes, size, keep) == nullptr && keep > 0)
-		{
-			static const unsigned char END[2] = {0, ';'};
-			closed.assign((const unsigned char *) bytes, (const unsigned char *) bytes + keep);
-			closed.insert(closed.end(), END, END + sizeof(END));
+			closed.assign((const unsigned char *) bytes, (const unsigned char *) bytes + ending.keep);
+			closed.insert(closed.end(), ending.end, ending.end + ending.endSize);
 			bytes = closed.data();
 			size = closed.size();
 		}
