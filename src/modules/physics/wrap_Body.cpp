@@ -7,17 +7,9 @@ namespace physics
 namespace box2d
 {
 
-namespace
-{
-
-// The registry key of the Body metatable (its address).
-char BODY_METATABLE;
-
-} // anonymous namespace
-
 Body *luax_checkbody(lua_State *L, int idx)
 {
-	return luax_checkhot<Body>(L, idx, &BODY_METATABLE, "Body", PHYSICS_BODY_T);
+	return luax_checkalive<Body>(L, idx, "Body", PHYSICS_BODY_T);
 }
 
 int w_Body_getX(lua_State *L)
@@ -463,9 +455,7 @@ const luaL_Reg functions[] = {
 
 int luaopen_body(lua_State *L)
 {
-	luax_register_type(L, "Body", functions);
-	luax_keepmetatable(L, &BODY_METATABLE, "Body");
-	return 0;
+	return luax_register_type(L, "Body", functions);
 }
 
 } // box2d

@@ -7,17 +7,9 @@ namespace physics
 namespace box2d
 {
 
-namespace
-{
-
-// The registry key of the Contact metatable (its address).
-char CONTACT_METATABLE;
-
-} // anonymous namespace
-
 Contact *luax_checkcontact(lua_State *L, int idx)
 {
-	return luax_checkhot<Contact>(L, idx, &CONTACT_METATABLE, "Contact", PHYSICS_CONTACT_T);
+	return luax_checkalive<Contact>(L, idx, "Contact", PHYSICS_CONTACT_T);
 }
 
 int w_Contact_getPosition(lua_State *L)
@@ -105,7 +97,6 @@ int luaopen_contact(lua_State *L)
 	lua_pushcclosure(L, w_Contact_gc, 1);
 	lua_setfield(L, -2, "__gc");
 	lua_pop(L, 1);
-	luax_keepmetatable(L, &CONTACT_METATABLE, "Contact");
 	return 0;
 }
 

@@ -55,13 +55,6 @@ box2d::LuaValue *luax_refvalue(lua_State *L)
 	return box2d::LuaValue::pop(L);
 }
 
-void luax_keepmetatable(lua_State *L, const void *key, const char *name)
-{
-	lua_pushlightuserdata(L, const_cast<void *>(key));
-	luaL_getmetatable(L, name);
-	lua_rawset(L, LUA_REGISTRYINDEX);
-}
-
 int luax_destroyproxy(lua_State *L, int idx, const char *name, TypeBits type)
 {
 	UserdataProxy *p = luax_toproxy(L, idx);

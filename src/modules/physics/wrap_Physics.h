@@ -49,31 +49,6 @@ T *luax_checkalive(lua_State *L, int idx, const char *name, TypeBits type)
 	return t;
 }
 
-// luax_checkalive for the types whose methods games call in tight loops (a body's
-// position every frame, a contact's values in every callback). A proxy that carries the
-// type's own metatable, kept in the registry under key by luax_keepmetatable, is known
-// by one comparison instead of a look-up among all of our metatables; everything else,
-// errors included, goes the shared way. Both ways accept and refuse the same values.
-template <typename T>
-T *luax_checkhot(lua_State *L, int idx, const void *key, const char *name, TypeBits type)
-{
-	if (lua_type(L, idx) == LUA_TUSERDATA && lua_objlen(L, idx) == sizeof(UserdataProxy) && lua_getmetatable(L, idx))
-	{
-		lua_pushlightuserdata(L, const_cast<void *>(key));
-		lua_rawget(L, LUA_REGISTRYINDEX);
-		bool same = lua_rawequal(L, -1, -2) != 0;
-		lua_pop(L, 2);
-		UserdataProxy *u = (UserdataProxy *) lua_touserdata(L, idx);
-		if (same && u->data != nullptr && u->flags.contains(type))
-			return (T *) u->data;
-	}
-	return luax_checkalive<T>(L, idx, name, type);
-}
-
-// Keeps the metatable registered under name in the registry under key (for
-// luax_checkhot); called by the type's opener after luax_register_type.
-void luax_keepmetatable(lua_State *L, const void *key, const char *name);
-
 // destroy: when the proxy at idx owns its object, gives up that reference; the proxy
 // then refers to nothing and every later use of it is an error (destroy itself does
 // nothing again).
