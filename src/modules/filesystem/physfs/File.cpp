@@ -91,6 +91,18 @@ std::string joinName(const std::string &dir, const std::string &base)
 	return dir.empty() ? base : dir + "/" + base;
 }
 
+// Where name lies on disk in the write directory, and the folder part of name; false
+// without a write directory or where PhysicsFS refuses the name.
+bool nativeWriteName(const std::string &name, std::string &native, std::string &dir)
+{
+	std::string base;
+	const char *writeDir = PHYSFS_getWriteDir();
+	if (writeDir == nullptr || !writeName(name, dir, base))
+		return false;
+	native = std::string(writeDir) + "/" + joinName(dir, base);
+	return true;
+}
+
 // The undoing of a failed write is best effort: its own failure leaves nothing worse.
 void truncateTo(const std::string &path, PHYSFS_sint64 length)
 {
@@ -182,12 +194,10 @@ PHYSFS_File *File::live()
 
 bool File::openReplacement()
 {
-	std::string dir, base;
-	const char *writeDir = PHYSFS_getWriteDir();
-	if (writeDir == nullptr || !writeName(filename, dir, base))
+	std::string native, dir;
+	if (!nativeWriteName(filename, native, dir))
 		return false;
 
-	std::string native = std::string(writeDir) + "/" + joinName(dir, base);
 	struct stat st;
 	// Whatever PhysicsFS would not open for writing is not replaced either: a folder, a
 	// symbolic link, a file the user may not write; a pipe or a device is never touched.
@@ -202,7 +212,7 @@ bool File::openReplacement()
 	if (file == nullptr)
 		return false;
 	target = native;
-	replacement = std::string(writeDir) + "/" + name;
+	replacement = std::string(PHYSFS_getWriteDir()) + "/" + name;
 	failed = false;
 	addPending(this);
 	return true;
@@ -302,12 +312,9 @@ bool File::open(Mode mode)
 		break;
 	case APPEND:
 	{
-		std::string dir, base, native;
+		std::string native, dir;
 		struct stat st;
-		const char *writeDir = PHYSFS_getWriteDir();
-		if (writeDir != nullptr && writeName(filename, dir, base))
-			native = std::string(writeDir) + "/" + joinName(dir, base);
-		bool existed = !native.empty() && lstat(native.c_str(), &st) == 0;
+		bool existed = nativeWriteName(filename, native, dir) && lstat(native.c_str(), &st) == 0;
 		file = PHYSFS_openAppend(filename.c_str());
 		if (file != nullptr)
 		{
