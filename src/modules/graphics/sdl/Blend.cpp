@@ -345,6 +345,12 @@ bool rgb565(const SDL_Surface *dst)
 		   && plain(dst);
 }
 
+// Whether we blend src onto dst ourselves, and in which layout.
+bool ours(const SDL_Surface *src, const SDL_Surface *dst, Layout &layout)
+{
+	return src != nullptr && dst != nullptr && src != dst && sourceLayout(src, layout) && rgb565(dst);
+}
+
 } // anonymous namespace
 
 namespace blend
@@ -366,7 +372,7 @@ Path currentPath()
 bool handles(const SDL_Surface *src, const SDL_Surface *dst)
 {
 	Layout layout;
-	return src != nullptr && dst != nullptr && src != dst && sourceLayout(src, layout) && rgb565(dst);
+	return ours(src, dst, layout);
 }
 
 } // blend
@@ -374,7 +380,7 @@ bool handles(const SDL_Surface *src, const SDL_Surface *dst)
 int blit(SDL_Surface *src, SDL_Rect *srcrect, SDL_Surface *dst, SDL_Rect *dstrect)
 {
 	Layout layout;
-	if (src == nullptr || dst == nullptr || src == dst || !sourceLayout(src, layout) || !rgb565(dst))
+	if (!ours(src, dst, layout))
 		return SDL_UpperBlit(src, srcrect, dst, dstrect);
 
 	// Clipped as SDL_UpperBlit clips, step by step, in the rectangle's own 16-bit fields.
