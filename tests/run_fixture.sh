@@ -51,7 +51,7 @@ if [ "$status" = 124 ]; then
 	echo "timed out after ${limit}s"
 	fail=1
 fi
-if grep -q -E 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:' "$tmp/stderr"; then
+if grep -q -E 'ERROR: (AddressSanitizer|LeakSanitizer)|WARNING: ThreadSanitizer|runtime error:' "$tmp/stderr"; then
 	echo "sanitizer report:"
 	cat "$tmp/stderr"
 	fail=1
