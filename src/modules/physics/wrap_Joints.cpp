@@ -35,7 +35,7 @@ int w_newDistanceJoint(lua_State *L)
 	float x2 = luax_checkfloat(L, 5);
 	float y2 = luax_checkfloat(L, 6);
 	DistanceJoint *j = nullptr;
-	luax_catchexcept(L, [&]() { j = new DistanceJoint(body1, body2, x1, y1, x2, y2); });
+	luax_catchexcept(L, [&]() { WorldLock lock(body1->getWorld()); j = new DistanceJoint(body1, body2, x1, y1, x2, y2); });
 	return pushjoint(L, j, "DistanceJoint", PHYSICS_DISTANCE_JOINT_T);
 }
 
@@ -46,7 +46,7 @@ int w_newMouseJoint(lua_State *L)
 	float x = luax_checkfloat(L, 2);
 	float y = luax_checkfloat(L, 3);
 	MouseJoint *j = nullptr;
-	luax_catchexcept(L, [&]() { j = new MouseJoint(body, x, y); });
+	luax_catchexcept(L, [&]() { WorldLock lock(body->getWorld()); j = new MouseJoint(body, x, y); });
 	return pushjoint(L, j, "MouseJoint", PHYSICS_MOUSE_JOINT_T);
 }
 
@@ -58,7 +58,7 @@ int w_newRevoluteJoint(lua_State *L)
 	float x = luax_checkfloat(L, 3);
 	float y = luax_checkfloat(L, 4);
 	RevoluteJoint *j = nullptr;
-	luax_catchexcept(L, [&]() { j = new RevoluteJoint(body1, body2, x, y); });
+	luax_catchexcept(L, [&]() { WorldLock lock(body1->getWorld()); j = new RevoluteJoint(body1, body2, x, y); });
 	return pushjoint(L, j, "RevoluteJoint", PHYSICS_REVOLUTE_JOINT_T);
 }
 
@@ -72,7 +72,7 @@ int w_newPrismaticJoint(lua_State *L)
 	float ax = luax_checkfloat(L, 5);
 	float ay = luax_checkfloat(L, 6);
 	PrismaticJoint *j = nullptr;
-	luax_catchexcept(L, [&]() { j = new PrismaticJoint(body1, body2, x, y, ax, ay); });
+	luax_catchexcept(L, [&]() { WorldLock lock(body1->getWorld()); j = new PrismaticJoint(body1, body2, x, y, ax, ay); });
 	return pushjoint(L, j, "PrismaticJoint", PHYSICS_PRISMATIC_JOINT_T);
 }
 
@@ -92,6 +92,7 @@ int w_newPulleyJoint(lua_State *L)
 	float ratio = luax_optfloat(L, 11, 1.0f);
 	PulleyJoint *j = nullptr;
 	luax_catchexcept(L, [&]() {
+		WorldLock lock(body1->getWorld());
 		j = new PulleyJoint(body1, body2, b2Vec2(gx1, gy1), b2Vec2(gx2, gy2), b2Vec2(x1, y1),
 		                    b2Vec2(x2, y2), ratio);
 	});
@@ -105,7 +106,7 @@ int w_newGearJoint(lua_State *L)
 	Joint *joint2 = luax_checkjoint(L, 2);
 	float ratio = luax_optfloat(L, 3, 1.0f);
 	GearJoint *j = nullptr;
-	luax_catchexcept(L, [&]() { j = new GearJoint(joint1, joint2, ratio); });
+	luax_catchexcept(L, [&]() { WorldLock lock(joint1->getWorld()); j = new GearJoint(joint1, joint2, ratio); });
 	return pushjoint(L, j, "GearJoint", PHYSICS_GEAR_JOINT_T);
 }
 

@@ -16,14 +16,19 @@ int w_World_update(lua_State *L)
 {
 	World *t = luax_checkworld(L, 1);
 	float dt = luax_checkfloat(L, 2);
-	// The world is mid-delivery: its lists are being walked.
-	if (t->isDelivering())
-		return luaL_error(L, "World:update cannot be called from a contact callback.");
-	if (!t->isHome(L))
-		return luaL_error(L, "The contact callbacks of this world were set in another thread.");
-	if (!t->update(L, dt))
+	switch (t->update(L, dt))
+	{
+	case World::FAILED:
 		return lua_error(L);
-	return 0;
+	case World::FOREIGN:
+		return luaL_error(L, "The contact callbacks of this world were set in another thread.");
+	case World::DELIVERING:
+		return luaL_error(L, "World:update cannot be called from a contact callback.");
+	default:
+		// Values that went meanwhile, perhaps on another thread, give their slots back.
+		LuaValue::collect(L);
+		return 0;
+	}
 }
 
 int w_World_setCallbacks(lua_State *L)
@@ -32,9 +37,9 @@ int w_World_setCallbacks(lua_State *L)
 	lua_remove(L, 1);
 	luax_assert_argc(L, 1, 4);
 	// The callbacks to replace live in another thread's Lua state.
-	if (!t->isHome(L))
+	if (!t->setCallbacks(L))
 		return luaL_error(L, "The contact callbacks of this world were set in another thread.");
-	return t->setCallbacks(L);
+	return 0;
 }
 
 int w_World_getCallbacks(lua_State *L)

@@ -28,6 +28,7 @@ Body::Body(World *world, const b2Vec2 &position, float m, float i)
 	  linearDamping(0.0f), angularDamping(0.0f)
 {
 	world->retain();
+	WorldLock lock(world);
 	b2BodyDef def;
 	def.type = b2_staticBody;
 	def.position = world->scaleDown(position);
@@ -46,54 +47,66 @@ Body::Body(World *world, const b2Vec2 &position, float m, float i)
 
 Body::~Body()
 {
-	// Before the release: the release may take the b2World with it.
-	world->getB2World()->DestroyBody(body);
-	body = nullptr;
+	{
+		// Before the release: the release may take the b2World (and the lock) with it.
+		WorldLock lock(world);
+		world->getB2World()->DestroyBody(body);
+		body = nullptr;
+	}
 	world->release();
 }
 
 float Body::getX() const
 {
+	WorldLock lock(world);
 	return world->scaleUp(body->GetPosition().x);
 }
 
 float Body::getY() const
 {
+	WorldLock lock(world);
 	return world->scaleUp(body->GetPosition().y);
 }
 
 float Body::getAngle() const
 {
+	WorldLock lock(world);
 	return body->GetAngle();
 }
 
 float Body::getAngularVelocity() const
 {
+	WorldLock lock(world);
 	return body->GetAngularVelocity();
 }
 
 float Body::getMass() const
 {
+	WorldLock lock(world);
 	return mass;
 }
 
 float Body::getInertia() const
 {
+	WorldLock lock(world);
 	return inertia;
 }
 
 float Body::getAngularDamping() const
 {
+	WorldLock lock(world);
 	return angularDamping;
 }
 
 float Body::getLinearDamping() const
 {
+	WorldLock lock(world);
 	return linearDamping;
 }
 
 void Body::getPosition(float &x, float &y) const
 {
+	WorldLock lock(world);
 	b2Vec2 v = world->scaleUp(body->GetPosition());
 	x = v.x;
 	y = v.y;
@@ -101,6 +114,7 @@ void Body::getPosition(float &x, float &y) const
 
 void Body::getLinearVelocity(float &x, float &y) const
 {
+	WorldLock lock(world);
 	b2Vec2 v = world->scaleUp(body->GetLinearVelocity());
 	x = v.x;
 	y = v.y;
@@ -109,6 +123,7 @@ void Body::getLinearVelocity(float &x, float &y) const
 // A static body keeps the centre it was given (Box2D 2.4 puts it at the origin).
 void Body::getWorldCenter(float &x, float &y) const
 {
+	WorldLock lock(world);
 	b2Vec2 v = world->scaleUp(isStatic() ? body->GetWorldPoint(center) : body->GetWorldCenter());
 	x = v.x;
 	y = v.y;
@@ -116,6 +131,7 @@ void Body::getWorldCenter(float &x, float &y) const
 
 void Body::getLocalCenter(float &x, float &y) const
 {
+	WorldLock lock(world);
 	b2Vec2 v = world->scaleUp(isStatic() ? center : body->GetLocalCenter());
 	x = v.x;
 	y = v.y;
@@ -131,31 +147,37 @@ void Body::transform(b2Vec2 (b2Body::*convert)(const b2Vec2 &) const, float x, f
 
 void Body::getWorldPoint(float x, float y, float &rx, float &ry) const
 {
+	WorldLock lock(world);
 	transform(&b2Body::GetWorldPoint, x, y, rx, ry);
 }
 
 void Body::getWorldVector(float x, float y, float &rx, float &ry) const
 {
+	WorldLock lock(world);
 	transform(&b2Body::GetWorldVector, x, y, rx, ry);
 }
 
 void Body::getLocalPoint(float x, float y, float &rx, float &ry) const
 {
+	WorldLock lock(world);
 	transform(&b2Body::GetLocalPoint, x, y, rx, ry);
 }
 
 void Body::getLocalVector(float x, float y, float &rx, float &ry) const
 {
+	WorldLock lock(world);
 	transform(&b2Body::GetLocalVector, x, y, rx, ry);
 }
 
 void Body::getLinearVelocityFromWorldPoint(float x, float y, float &rx, float &ry) const
 {
+	WorldLock lock(world);
 	transform(&b2Body::GetLinearVelocityFromWorldPoint, x, y, rx, ry);
 }
 
 void Body::getLinearVelocityFromLocalPoint(float x, float y, float &rx, float &ry) const
 {
+	WorldLock lock(world);
 	transform(&b2Body::GetLinearVelocityFromLocalPoint, x, y, rx, ry);
 }
 
@@ -170,31 +192,37 @@ void Body::setTransform(const b2Vec2 &position, float angle)
 
 void Body::setX(float x)
 {
+	WorldLock lock(world);
 	setTransform(world->scaleDown(b2Vec2(x, getY())), body->GetAngle());
 }
 
 void Body::setY(float y)
 {
+	WorldLock lock(world);
 	setTransform(world->scaleDown(b2Vec2(getX(), y)), body->GetAngle());
 }
 
 void Body::setPosition(float x, float y)
 {
+	WorldLock lock(world);
 	setTransform(world->scaleDown(b2Vec2(x, y)), body->GetAngle());
 }
 
 void Body::setAngle(float angle)
 {
+	WorldLock lock(world);
 	setTransform(body->GetPosition(), angle);
 }
 
 void Body::setLinearVelocity(float x, float y)
 {
+	WorldLock lock(world);
 	body->SetLinearVelocity(world->scaleDown(b2Vec2(x, y)));
 }
 
 void Body::setAngularVelocity(float omega)
 {
+	WorldLock lock(world);
 	body->SetAngularVelocity(omega);
 }
 
@@ -202,18 +230,21 @@ void Body::setAngularVelocity(float omega)
 // divide by zero; a damping below 0 had no effect in the clamped form games know.
 void Body::setLinearDamping(float damping)
 {
+	WorldLock lock(world);
 	linearDamping = damping;
 	body->SetLinearDamping(damping > 0.0f ? damping : 0.0f);
 }
 
 void Body::setAngularDamping(float damping)
 {
+	WorldLock lock(world);
 	angularDamping = damping;
 	body->SetAngularDamping(damping > 0.0f ? damping : 0.0f);
 }
 
 void Body::setMass(float x, float y, float m, float i)
 {
+	WorldLock lock(world);
 	b2Vec2 c = world->scaleDown(b2Vec2(x, y));
 	if (!(b2Abs(c.x) <= Shape::MAX_EXTENT && b2Abs(c.y) <= Shape::MAX_EXTENT))
 		throw Exception("Box2D error: centre of mass beyond 1e6 metres from its body");
@@ -222,11 +253,13 @@ void Body::setMass(float x, float y, float m, float i)
 
 void Body::setInertia(float i)
 {
+	WorldLock lock(world);
 	setMassData(mass, isStatic() ? center : body->GetLocalCenter(), i);
 }
 
 void Body::setMassFromShapes()
 {
+	WorldLock lock(world);
 	float m = 0.0f;
 	b2Vec2 c(0.0f, 0.0f);
 	float I = 0.0f;
@@ -262,11 +295,13 @@ void Body::setMassFromShapes()
 
 void Body::setMassData(float m, const b2Vec2 &c, float i)
 {
+	WorldLock lock(world);
 	applyMassData(m, c, fixedRotation ? 0.0f : i);
 }
 
 void Body::restoreMassData()
 {
+	WorldLock lock(world);
 	if (body->GetType() != b2_dynamicBody)
 		return;
 	try
@@ -323,83 +358,99 @@ void Body::applyMassData(float m, const b2Vec2 &c, float I)
 
 void Body::applyForce(float fx, float fy)
 {
+	WorldLock lock(world);
 	body->ApplyForce(b2Vec2(fx, fy), body->GetWorldCenter(), true);
 }
 
 void Body::applyForce(float fx, float fy, float px, float py)
 {
+	WorldLock lock(world);
 	body->ApplyForce(b2Vec2(fx, fy), world->scaleDown(b2Vec2(px, py)), true);
 }
 
 void Body::applyImpulse(float ix, float iy)
 {
+	WorldLock lock(world);
 	body->ApplyLinearImpulse(b2Vec2(ix, iy), body->GetWorldCenter(), true);
 }
 
 void Body::applyImpulse(float ix, float iy, float px, float py)
 {
+	WorldLock lock(world);
 	body->ApplyLinearImpulse(b2Vec2(ix, iy), world->scaleDown(b2Vec2(px, py)), true);
 }
 
 void Body::applyTorque(float torque)
 {
+	WorldLock lock(world);
 	body->ApplyTorque(torque, true);
 }
 
 bool Body::isBullet() const
 {
+	WorldLock lock(world);
 	return body->IsBullet();
 }
 
 void Body::setBullet(bool bullet)
 {
+	WorldLock lock(world);
 	body->SetBullet(bullet);
 }
 
 bool Body::isStatic() const
 {
+	WorldLock lock(world);
 	return body->GetType() == b2_staticBody;
 }
 
 bool Body::isDynamic() const
 {
+	WorldLock lock(world);
 	return body->GetType() == b2_dynamicBody;
 }
 
 bool Body::isFrozen() const
 {
+	WorldLock lock(world);
 	// Nothing else disables a body.
 	return !body->IsEnabled();
 }
 
 bool Body::isSleeping() const
 {
+	WorldLock lock(world);
 	// Box2D 2.4 never counts a static body as awake.
 	return body->GetType() == b2_dynamicBody && !body->IsAwake();
 }
 
 void Body::setAllowSleeping(bool allow)
 {
+	WorldLock lock(world);
 	body->SetSleepingAllowed(allow);
 }
 
 void Body::putToSleep()
 {
+	WorldLock lock(world);
 	body->SetAwake(false);
 }
 
 void Body::wakeUp()
 {
+	WorldLock lock(world);
 	body->SetAwake(true);
 }
 
 void Body::setFixedRotation(bool fixed)
 {
+	WorldLock lock(world);
 	fixedRotation = fixed;
 }
 
 bool Body::getFixedRotation() const
 {
+	WorldLock lock(world);
 	return fixedRotation;
 }
 

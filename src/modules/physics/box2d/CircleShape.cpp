@@ -28,11 +28,13 @@ CircleShape::CircleShape(Body *body, float x, float y, float r) : Shape(body)
 
 float CircleShape::getRadius() const
 {
+	WorldLock lock(body->getWorld());
 	return body->getWorld()->scaleUp(radius);
 }
 
 void CircleShape::getLocalCenter(float &x, float &y) const
 {
+	WorldLock lock(body->getWorld());
 	b2Vec2 c = body->getWorld()->scaleUp(localCenter);
 	x = c.x;
 	y = c.y;
@@ -40,6 +42,7 @@ void CircleShape::getLocalCenter(float &x, float &y) const
 
 void CircleShape::getWorldCenter(float &x, float &y) const
 {
+	WorldLock lock(body->getWorld());
 	b2Vec2 c = body->getWorld()->scaleUp(body->getB2Body()->GetWorldPoint(localCenter));
 	x = c.x;
 	y = c.y;

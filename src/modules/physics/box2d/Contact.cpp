@@ -37,6 +37,7 @@ Contact::~Contact()
 
 float Contact::getSeparation() const
 {
+	WorldLock lock(world);
 	return world->scaleUp(point.separation);
 }
 
@@ -50,16 +51,19 @@ int Contact::pushScaled(lua_State *L, const b2Vec2 &v) const
 
 int Contact::getPosition(lua_State *L) const
 {
+	WorldLock lock(world);
 	return pushScaled(L, point.position);
 }
 
 int Contact::getVelocity(lua_State *L) const
 {
+	WorldLock lock(world);
 	return pushScaled(L, point.velocity);
 }
 
 int Contact::getNormal(lua_State *L) const
 {
+	WorldLock lock(world);
 	return pushScaled(L, point.normal);
 }
 

@@ -40,12 +40,14 @@ DistanceJoint::DistanceJoint(Body *body1, Body *body2, float x1, float y1, float
 
 DistanceJoint::~DistanceJoint()
 {
+	WorldLock lock(world);
 	destroyJoint(joint);
 	joint = nullptr;
 }
 
 void DistanceJoint::setLength(float length)
 {
+	WorldLock lock(world);
 	this->length = world->scaleDown(length);
 	joint->SetLength(this->length);
 	apply();
@@ -53,33 +55,39 @@ void DistanceJoint::setLength(float length)
 
 float DistanceJoint::getLength() const
 {
+	WorldLock lock(world);
 	return world->scaleUp(length);
 }
 
 void DistanceJoint::setFrequency(float hz)
 {
+	WorldLock lock(world);
 	frequency = hz;
 	apply();
 }
 
 float DistanceJoint::getFrequency() const
 {
+	WorldLock lock(world);
 	return frequency;
 }
 
 void DistanceJoint::setDampingRatio(float ratio)
 {
+	WorldLock lock(world);
 	dampingRatio = ratio;
 	apply();
 }
 
 float DistanceJoint::getDampingRatio() const
 {
+	WorldLock lock(world);
 	return dampingRatio;
 }
 
 void DistanceJoint::updateSpring()
 {
+	WorldLock lock(world);
 	if (!(frequency > 0.0f))
 		return;
 	float stiffness, damping;

@@ -28,6 +28,9 @@ bool isGearable(b2Joint *j)
 
 Body *GearJoint::check(Joint *joint1, Joint *joint2)
 {
+	// Before either engine joint is read: only the first one's world is locked.
+	if (joint1->world != joint2->world)
+		throw Exception("Cannot join bodies of different worlds.");
 	if (!isGearable(joint1->joint))
 		throw Exception("Box2D error: type1 == e_revoluteJoint || type1 == e_prismaticJoint");
 	if (!isGearable(joint2->joint))
@@ -74,16 +77,21 @@ GearJoint::GearJoint(Joint *joint1, Joint *joint2, float ratio)
 
 GearJoint::~GearJoint()
 {
-	// The engine joint goes first: it reads the two joints' engine joints.
-	if (joint != nullptr)
-		destroyJoint(joint);
-	joint = nullptr;
+	{
+		// The engine joint goes first: it reads the two joints' engine joints. Under the
+		// lock, as a body that freezes meanwhile lets go of it (letGo).
+		WorldLock lock(world);
+		if (joint != nullptr)
+			destroyJoint(joint);
+		joint = nullptr;
+	}
 	joint1->release();
 	joint2->release();
 }
 
 void GearJoint::setRatio(float ratio)
 {
+	WorldLock lock(world);
 	// The engine aborts on a ratio that is not finite, which a scale can make of one.
 	float r = ratio * scale;
 	if (!std::isfinite(r))
@@ -95,17 +103,20 @@ void GearJoint::setRatio(float ratio)
 
 float GearJoint::getRatio() const
 {
+	WorldLock lock(world);
 	return ratio;
 }
 
 void GearJoint::getEngineAnchors(b2Vec2 &a1, b2Vec2 &a2) const
 {
+	WorldLock lock(world);
 	a1 = joint1->joint->GetAnchorB();
 	a2 = joint2->joint->GetAnchorB();
 }
 
 void GearJoint::letGo(b2Body *body)
 {
+	WorldLock lock(world);
 	if (joint == nullptr)
 		return;
 	if (joint->GetJoint1()->GetBodyA() != body && joint->GetJoint2()->GetBodyA() != body)

@@ -71,8 +71,11 @@ Joint::~Joint()
 {
 	// The kinds destroy their engine joint themselves; this only catches a joint that
 	// is still there. It must go before the bodies: releasing one may destroy it.
-	if (joint != nullptr)
-		destroyJoint(joint);
+	{
+		WorldLock lock(world);
+		if (joint != nullptr)
+			destroyJoint(joint);
+	}
 	body1->release();
 	if (body2 != nullptr)
 		body2->release();
@@ -80,6 +83,7 @@ Joint::~Joint()
 
 Joint::Type Joint::getType() const
 {
+	WorldLock lock(world);
 	// Only a gear is ever left without its engine joint.
 	if (joint == nullptr)
 		return JOINT_GEAR;
@@ -104,6 +108,7 @@ Joint::Type Joint::getType() const
 
 int Joint::getAnchors(lua_State *L)
 {
+	WorldLock lock(world);
 	b2Vec2 a1, a2;
 	if (joint != nullptr)
 	{
@@ -123,6 +128,7 @@ int Joint::getAnchors(lua_State *L)
 
 int Joint::getReactionForce(lua_State *L)
 {
+	WorldLock lock(world);
 	b2Vec2 f = joint != nullptr ? joint->GetReactionForce(getInverseStep()) : b2Vec2(0.0f, 0.0f);
 	lua_pushnumber(L, f.x);
 	lua_pushnumber(L, f.y);
@@ -131,11 +137,13 @@ int Joint::getReactionForce(lua_State *L)
 
 float Joint::getReactionTorque()
 {
+	WorldLock lock(world);
 	return joint != nullptr ? joint->GetReactionTorque(getInverseStep()) : 0.0f;
 }
 
 void Joint::setCollideConnected(bool collide)
 {
+	WorldLock lock(world);
 	if (joint == nullptr)
 	{
 		collideConnected = collide;
@@ -151,6 +159,7 @@ void Joint::setCollideConnected(bool collide)
 
 bool Joint::getCollideConnected() const
 {
+	WorldLock lock(world);
 	return joint != nullptr ? joint->GetCollideConnected() : collideConnected;
 }
 

@@ -30,6 +30,7 @@ public:
 	explicit Joint(Body *body1);
 	virtual ~Joint();
 
+	World *getWorld() const { return world; }
 	Type getType() const;
 	int getAnchors(lua_State *L);
 	int getReactionForce(lua_State *L);

@@ -1,7 +1,9 @@
 #include "LuaValue.h"
 
 #include <atomic>
+#include <mutex>
 #include <new>
+#include <vector>
 
 extern "C" {
 #include <lauxlib.h>
@@ -21,8 +23,12 @@ struct LuaValue::Universe
 {
 	std::atomic<int> count{1};
 	std::atomic<bool> closed{false};
-	// Anchored in the registry: a state of the universe that lives as long as it.
-	lua_State *thread = nullptr;
+	// Registry slots of values gone since the universe last ran a physics binding that
+	// keeps a value: a value may go on any thread, under any lock, while the universe's
+	// own thread runs Lua code, so it only leaves its slot here. Guarded by lock, as
+	// closed is set.
+	std::mutex lock;
+	std::vector<int> orphans;
 
 	void release()
 	{
@@ -34,16 +40,19 @@ struct LuaValue::Universe
 namespace
 {
 
-// Registry keys (their addresses): the userdata holding the universe, and its thread.
+// The registry key (its address) of the userdata holding the universe.
 char UNIVERSE;
-char THREAD;
 
 int closeUniverse(lua_State *L)
 {
 	LuaValue::Universe **u = (LuaValue::Universe **) lua_touserdata(L, 1);
 	if (u != nullptr && *u != nullptr)
 	{
-		(*u)->closed = true;
+		{
+			std::lock_guard<std::mutex> hold((*u)->lock);
+			(*u)->closed = true;
+			(*u)->orphans.clear();
+		}
 		(*u)->release();
 		*u = nullptr;
 	}
@@ -76,9 +85,6 @@ LuaValue::Universe *makeUniverse(lua_State *L)
 		luaL_error(L, "Out of memory.");
 	*ud = u;
 
-	lua_pushlightuserdata(L, (void *) &THREAD);
-	u->thread = lua_newthread(L);
-	lua_rawset(L, LUA_REGISTRYINDEX);
 	lua_pushlightuserdata(L, (void *) &UNIVERSE);
 	lua_insert(L, -2);
 	lua_rawset(L, LUA_REGISTRYINDEX);
@@ -92,6 +98,7 @@ LuaValue *LuaValue::pop(lua_State *L)
 	Universe *u = findUniverse(L);
 	if (u == nullptr)
 		u = makeUniverse(L);
+	collect(L);
 	// The registry is the universe's: a reference taken through L is one of them all.
 	int idx = luaL_ref(L, LUA_REGISTRYINDEX);
 	LuaValue *v = new (std::nothrow) LuaValue(u, idx);
@@ -106,9 +113,41 @@ LuaValue *LuaValue::pop(lua_State *L)
 
 LuaValue::~LuaValue()
 {
-	if (!universe->closed)
-		luaL_unref(universe->thread, LUA_REGISTRYINDEX, idx);
+	{
+		std::lock_guard<std::mutex> hold(universe->lock);
+		if (!universe->closed && idx != LUA_REFNIL)
+		{
+			try
+			{
+				universe->orphans.push_back(idx);
+			}
+			catch (const std::bad_alloc &)
+			{
+				// The slot stays taken until the universe closes.
+			}
+		}
+	}
 	universe->release();
+}
+
+void LuaValue::collect(lua_State *L)
+{
+	Universe *u = findUniverse(L);
+	if (u == nullptr)
+		return;
+	// One at a time: nothing with a destructor may live across a Lua error.
+	for (;;)
+	{
+		int idx;
+		{
+			std::lock_guard<std::mutex> hold(u->lock);
+			if (u->orphans.empty())
+				return;
+			idx = u->orphans.back();
+			u->orphans.pop_back();
+		}
+		luaL_unref(L, LUA_REGISTRYINDEX, idx);
+	}
 }
 
 bool LuaValue::isClosed() const
@@ -124,6 +163,11 @@ bool LuaValue::isHome(lua_State *L) const
 void LuaValue::push(lua_State *L) const
 {
 	push(L, findUniverse(L));
+}
+
+bool LuaValue::livesIn(const Universe *home) const
+{
+	return universe == home && !universe->closed;
 }
 
 const LuaValue::Universe *LuaValue::universeOf(lua_State *L)

@@ -10,8 +10,10 @@
 // that universe, and once the universe is closed it is never touched again (its slot
 // went with the registry).
 //
-// The value is kept in the registry through a thread anchored there, not through the
-// state that gave it: that may be a coroutine that is gone by the time the value goes.
+// A value may go on any thread and under any lock (the last reference to a shape can
+// go in another thread, or under a world's lock): it then only leaves its registry slot
+// to its universe, which frees such slots the next time it keeps a value or steps a
+// world (collect).
 
 extern "C" {
 #include <lua.h>
@@ -29,7 +31,12 @@ class LuaValue
 public:
 	// Pops the value on top of L. Raises a Lua error when memory runs out.
 	static LuaValue *pop(lua_State *L);
+	// Safe on any thread, under any lock: touches no Lua state.
 	~LuaValue();
+	// Frees the registry slots of L's universe whose values have gone. Only on L's own
+	// thread, with no world's lock held; unreferencing may raise a Lua error when
+	// memory runs out.
+	static void collect(lua_State *L);
 
 	// True when L belongs to the universe the value lives in, and that is still open.
 	bool isHome(lua_State *L) const;
@@ -45,6 +52,8 @@ public:
 	// The universe L belongs to, or null when no value was ever kept from it. The same
 	// for as long as L lives: a loop that pushes many values looks it up once.
 	static const Universe *universeOf(lua_State *L);
+	// True when the value is pushed, not nil, on a state of universe home.
+	bool livesIn(const Universe *home) const;
 	// push, with home = universeOf(L).
 	void push(lua_State *L, const Universe *home) const;
 

@@ -51,6 +51,7 @@ MouseJoint::MouseJoint(Body *body, float x, float y)
 
 void MouseJoint::updateSpring()
 {
+	WorldLock lock(world);
 	// The same spring in the engine's terms, for a body pulled against static ground
 	// (capped: the solver turns an infinite stiffness into NaN). A body whose mass was
 	// set to 0 since keeps the last spring it had: one without stiffness would hold the
@@ -65,12 +66,14 @@ void MouseJoint::updateSpring()
 
 MouseJoint::~MouseJoint()
 {
+	WorldLock lock(world);
 	destroyJoint(joint);
 	joint = nullptr;
 }
 
 void MouseJoint::setTarget(float x, float y)
 {
+	WorldLock lock(world);
 	joint->SetTarget(world->scaleDown(b2Vec2(x, y)));
 	// The engine wakes the body only for a target that moved.
 	joint->GetBodyB()->SetAwake(true);
@@ -78,6 +81,7 @@ void MouseJoint::setTarget(float x, float y)
 
 int MouseJoint::getTarget(lua_State *L)
 {
+	WorldLock lock(world);
 	b2Vec2 t = world->scaleUp(joint->GetTarget());
 	lua_pushnumber(L, t.x);
 	lua_pushnumber(L, t.y);
@@ -86,11 +90,13 @@ int MouseJoint::getTarget(lua_State *L)
 
 void MouseJoint::setMaxForce(float force)
 {
+	WorldLock lock(world);
 	joint->SetMaxForce(force);
 }
 
 float MouseJoint::getMaxForce() const
 {
+	WorldLock lock(world);
 	return joint->GetMaxForce();
 }
 

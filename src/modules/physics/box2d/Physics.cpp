@@ -51,6 +51,7 @@ CircleShape *Physics::newCircleShape(Body *body, float radius)
 
 CircleShape *Physics::newCircleShape(Body *body, float x, float y, float radius)
 {
+	WorldLock lock(body->getWorld());
 	return new CircleShape(body, x, y, radius);
 }
 
@@ -69,11 +70,13 @@ PolygonShape *Physics::newRectangleShape(Body *body, float x, float y, float w, 
 	// Box2D's own box, still in pixels; the shape converts the corners.
 	b2PolygonShape box;
 	box.SetAsBox(w / 2.0f, h / 2.0f, b2Vec2(x, y), angle);
+	WorldLock lock(body->getWorld());
 	return new PolygonShape(body, box);
 }
 
 PolygonShape *Physics::newPolygonShape(Body *body, const b2Vec2 *corners, int count)
 {
+	WorldLock lock(body->getWorld());
 	return new PolygonShape(body, corners, count);
 }
 

@@ -126,6 +126,7 @@ void PolygonShape::setPolygon(b2PolygonShape &p, const b2Vec2 *v, int count)
 
 int PolygonShape::getPoints(lua_State *L) const
 {
+	WorldLock lock(body->getWorld());
 	const b2PolygonShape *p = (const b2PolygonShape *) fixture->GetShape();
 	World *world = body->getWorld();
 	b2Body *b = body->getB2Body();

@@ -35,62 +35,74 @@ PrismaticJoint::PrismaticJoint(Body *body1, Body *body2, float x, float y, float
 
 PrismaticJoint::~PrismaticJoint()
 {
+	WorldLock lock(world);
 	destroyJoint(joint);
 	joint = nullptr;
 }
 
 float PrismaticJoint::getJointTranslation() const
 {
+	WorldLock lock(world);
 	return world->scaleUp(joint->GetJointTranslation() * axisLength);
 }
 
 float PrismaticJoint::getJointSpeed() const
 {
+	WorldLock lock(world);
 	return world->scaleUp(joint->GetJointSpeed() * axisLength);
 }
 
 void PrismaticJoint::setMotorEnabled(bool motor)
 {
+	WorldLock lock(world);
 	joint->EnableMotor(motor);
 }
 
 bool PrismaticJoint::isMotorEnabled() const
 {
+	WorldLock lock(world);
 	return joint->IsMotorEnabled();
 }
 
 void PrismaticJoint::setMaxMotorForce(float force)
 {
+	WorldLock lock(world);
 	joint->SetMaxMotorForce(force * axisLength);
 }
 
 float PrismaticJoint::getMaxMotorForce() const
 {
+	WorldLock lock(world);
 	return joint->GetMaxMotorForce() / axisLength;
 }
 
 void PrismaticJoint::setMotorSpeed(float speed)
 {
+	WorldLock lock(world);
 	joint->SetMotorSpeed(speed / axisLength);
 }
 
 float PrismaticJoint::getMotorSpeed() const
 {
+	WorldLock lock(world);
 	return joint->GetMotorSpeed() * axisLength;
 }
 
 float PrismaticJoint::getMotorForce() const
 {
+	WorldLock lock(world);
 	return joint->GetMotorForce(getInverseStep()) / axisLength;
 }
 
 void PrismaticJoint::setLimitsEnabled(bool limit)
 {
+	WorldLock lock(world);
 	joint->EnableLimit(limit);
 }
 
 bool PrismaticJoint::isLimitsEnabled() const
 {
+	WorldLock lock(world);
 	return joint->IsLimitEnabled();
 }
 
@@ -109,31 +121,37 @@ void setEngineLimits(b2PrismaticJoint *joint, float lower, float upper)
 
 void PrismaticJoint::setUpperLimit(float upper)
 {
+	WorldLock lock(world);
 	setEngineLimits(joint, joint->GetLowerLimit(), world->scaleDown(upper) / axisLength);
 }
 
 void PrismaticJoint::setLowerLimit(float lower)
 {
+	WorldLock lock(world);
 	setEngineLimits(joint, world->scaleDown(lower) / axisLength, joint->GetUpperLimit());
 }
 
 void PrismaticJoint::setLimits(float lower, float upper)
 {
+	WorldLock lock(world);
 	setEngineLimits(joint, world->scaleDown(lower) / axisLength, world->scaleDown(upper) / axisLength);
 }
 
 float PrismaticJoint::getLowerLimit() const
 {
+	WorldLock lock(world);
 	return world->scaleUp(joint->GetLowerLimit() * axisLength);
 }
 
 float PrismaticJoint::getUpperLimit() const
 {
+	WorldLock lock(world);
 	return world->scaleUp(joint->GetUpperLimit() * axisLength);
 }
 
 int PrismaticJoint::getLimits(lua_State *L)
 {
+	WorldLock lock(world);
 	lua_pushnumber(L, getLowerLimit());
 	lua_pushnumber(L, getUpperLimit());
 	return 2;

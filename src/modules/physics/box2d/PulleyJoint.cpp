@@ -63,6 +63,7 @@ PulleyJoint::PulleyJoint(Body *body1, Body *body2, b2Vec2 groundAnchor1, b2Vec2 
 PulleyJoint::~PulleyJoint()
 {
 	// The ropes hang on the bodies too: they go before the bodies are released.
+	WorldLock lock(world);
 	destroyRope(rope2);
 	destroyRope(rope1);
 	destroyJoint(joint);
@@ -120,6 +121,7 @@ void PulleyJoint::updateRopes()
 
 int PulleyJoint::getGroundAnchors(lua_State *L)
 {
+	WorldLock lock(world);
 	b2Vec2 g1 = world->scaleUp(joint->GetGroundAnchorA());
 	b2Vec2 g2 = world->scaleUp(joint->GetGroundAnchorB());
 	lua_pushnumber(L, g1.x);
@@ -131,6 +133,7 @@ int PulleyJoint::getGroundAnchors(lua_State *L)
 
 void PulleyJoint::setMaxLengths(float max1, float max2)
 {
+	WorldLock lock(world);
 	if (max1 > 0.0f)
 		maxLength1 = b2Min(world->scaleDown(max1), bound1());
 	if (max2 > 0.0f)
@@ -140,6 +143,7 @@ void PulleyJoint::setMaxLengths(float max1, float max2)
 
 int PulleyJoint::getMaxLengths(lua_State *L)
 {
+	WorldLock lock(world);
 	lua_pushnumber(L, world->scaleUp(maxLength1));
 	lua_pushnumber(L, world->scaleUp(maxLength2));
 	return 2;
@@ -147,6 +151,7 @@ int PulleyJoint::getMaxLengths(lua_State *L)
 
 void PulleyJoint::setConstant(float constant)
 {
+	WorldLock lock(world);
 	joint->*PulleyMembers::constant() = world->scaleDown(constant);
 	maxLength1 = bound1();
 	maxLength2 = bound2();
@@ -155,21 +160,25 @@ void PulleyJoint::setConstant(float constant)
 
 float PulleyJoint::getConstant() const
 {
+	WorldLock lock(world);
 	return world->scaleUp(joint->*PulleyMembers::constant());
 }
 
 float PulleyJoint::getLength1() const
 {
+	WorldLock lock(world);
 	return world->scaleUp(joint->GetCurrentLengthA());
 }
 
 float PulleyJoint::getLength2() const
 {
+	WorldLock lock(world);
 	return world->scaleUp(joint->GetCurrentLengthB());
 }
 
 void PulleyJoint::setRatio(float ratio)
 {
+	WorldLock lock(world);
 	// Only the ratio: the constant and the maximum lengths keep their values. The
 	// engine's solver divides by nothing here, so any finite ratio is harmless.
 	joint->*PulleyMembers::ratio() = ratio;
@@ -177,6 +186,7 @@ void PulleyJoint::setRatio(float ratio)
 
 float PulleyJoint::getRatio() const
 {
+	WorldLock lock(world);
 	return joint->GetRatio();
 }
 

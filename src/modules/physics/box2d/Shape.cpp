@@ -21,12 +21,6 @@ void ShapeData::push(lua_State *L) const
 		lua_pushnil(L);
 }
 
-void ShapeData::set(LuaValue *r)
-{
-	delete ref;
-	ref = r;
-}
-
 Shape::Shape(Body *body) : body(body), fixture(nullptr), data(new ShapeData()), density(1.0f)
 {
 	body->retain();
@@ -35,25 +29,30 @@ Shape::Shape(Body *body) : body(body), fixture(nullptr), data(new ShapeData()), 
 
 Shape::~Shape()
 {
-	data->shape = nullptr;
-	if (fixture != nullptr)
 	{
-		if (fixture->IsSensor())
-			body->getWorld()->countSensor(-1);
-		// Ends the fixture's contacts; their remove events keep a share of data.
-		body->getB2Body()->DestroyFixture(fixture);
-		fixture = nullptr;
-		// Box2D recomputed the mass from the (zero) fixture densities.
-		body->restoreMassData();
+		// Before the release: the release may take the world (and the lock) with it.
+		WorldLock lock(body->getWorld());
+		data->shape = nullptr;
+		if (fixture != nullptr)
+		{
+			if (fixture->IsSensor())
+				body->getWorld()->countSensor(-1);
+			// Ends the fixture's contacts; their remove events keep a share of data.
+			body->getB2Body()->DestroyFixture(fixture);
+			fixture = nullptr;
+			// Box2D recomputed the mass from the (zero) fixture densities.
+			body->restoreMassData();
+		}
+		// Contact points buffered with this value may still be waiting for delivery.
+		body->getWorld()->keep(data);
+		data = nullptr;
 	}
-	// Contact points buffered with this value may still be waiting for delivery.
-	body->getWorld()->keep(data);
-	data = nullptr;
 	body->release();
 }
 
 void Shape::create(const b2Shape &geometry)
 {
+	WorldLock lock(body->getWorld());
 	b2FixtureDef def;
 	def.shape = &geometry;
 	def.friction = 0.5f;
@@ -65,6 +64,7 @@ void Shape::create(const b2Shape &geometry)
 
 Shape::Type Shape::getType() const
 {
+	WorldLock lock(body->getWorld());
 	switch (fixture->GetType())
 	{
 	case b2Shape::e_circle:
@@ -78,6 +78,7 @@ Shape::Type Shape::getType() const
 
 void Shape::setFriction(float friction)
 {
+	WorldLock lock(body->getWorld());
 	// The engine mixes two frictions with a square root: a negative one makes NaN.
 	if (friction < 0.0f)
 		throw Exception("Friction must not be negative.");
@@ -86,16 +87,19 @@ void Shape::setFriction(float friction)
 
 void Shape::setRestitution(float restitution)
 {
+	WorldLock lock(body->getWorld());
 	fixture->SetRestitution(restitution);
 }
 
 void Shape::setDensity(float d)
 {
+	WorldLock lock(body->getWorld());
 	density = d;
 }
 
 void Shape::setSensor(bool sensor)
 {
+	WorldLock lock(body->getWorld());
 	if (sensor == fixture->IsSensor())
 		return;
 	body->getWorld()->countSensor(sensor ? 1 : -1);
@@ -104,26 +108,31 @@ void Shape::setSensor(bool sensor)
 
 float Shape::getFriction() const
 {
+	WorldLock lock(body->getWorld());
 	return fixture->GetFriction();
 }
 
 float Shape::getRestitution() const
 {
+	WorldLock lock(body->getWorld());
 	return fixture->GetRestitution();
 }
 
 float Shape::getDensity() const
 {
+	WorldLock lock(body->getWorld());
 	return density;
 }
 
 bool Shape::isSensor() const
 {
+	WorldLock lock(body->getWorld());
 	return fixture->IsSensor();
 }
 
 void Shape::getFilterData(int *v) const
 {
+	WorldLock lock(body->getWorld());
 	const b2Filter &f = fixture->GetFilterData();
 	v[0] = f.categoryBits;
 	v[1] = f.maskBits;
@@ -132,6 +141,7 @@ void Shape::getFilterData(int *v) const
 
 void Shape::setFilterData(const int *v)
 {
+	WorldLock lock(body->getWorld());
 	b2Filter f;
 	f.categoryBits = (uint16) (v[0] & 0xFFFF);
 	f.maskBits = (uint16) (v[1] & 0xFFFF);
@@ -148,11 +158,13 @@ void Shape::refilter(const b2Filter &f)
 
 int Shape::getGroupIndex() const
 {
+	WorldLock lock(body->getWorld());
 	return fixture->GetFilterData().groupIndex;
 }
 
 void Shape::setGroupIndex(int index)
 {
+	WorldLock lock(body->getWorld());
 	b2Filter f = fixture->GetFilterData();
 	f.groupIndex = (int16) (uint16) (index & 0xFFFF);
 	refilter(f);
@@ -160,17 +172,28 @@ void Shape::setGroupIndex(int index)
 
 int Shape::getCategory(lua_State *L) const
 {
-	return pushBits(L, fixture->GetFilterData().categoryBits);
+	unsigned short bits;
+	{
+		WorldLock lock(body->getWorld());
+		bits = fixture->GetFilterData().categoryBits;
+	}
+	return pushBits(L, bits);
 }
 
 int Shape::getMask(lua_State *L) const
 {
-	return pushBits(L, (unsigned short) ~fixture->GetFilterData().maskBits);
+	unsigned short bits;
+	{
+		WorldLock lock(body->getWorld());
+		bits = (unsigned short) ~fixture->GetFilterData().maskBits;
+	}
+	return pushBits(L, bits);
 }
 
 int Shape::setCategory(lua_State *L)
 {
 	unsigned short bits = getBits(L);
+	WorldLock lock(body->getWorld());
 	b2Filter f = fixture->GetFilterData();
 	f.categoryBits = bits;
 	refilter(f);
@@ -180,6 +203,7 @@ int Shape::setCategory(lua_State *L)
 int Shape::setMask(lua_State *L)
 {
 	unsigned short bits = getBits(L);
+	WorldLock lock(body->getWorld());
 	b2Filter f = fixture->GetFilterData();
 	f.maskBits = (unsigned short) ~bits;
 	refilter(f);
@@ -218,23 +242,28 @@ unsigned short Shape::getBits(lua_State *L)
 
 bool Shape::testPoint(float x, float y) const
 {
+	WorldLock lock(body->getWorld());
 	return fixture->TestPoint(body->getWorld()->scaleDown(b2Vec2(x, y)));
 }
 
 int Shape::testSegment(lua_State *L) const
 {
 	luax_assert_argc(L, 4, 4);
+	b2Vec2 p1(luax_tofloat(L, 1), luax_tofloat(L, 2));
+	b2Vec2 p2(luax_tofloat(L, 3), luax_tofloat(L, 4));
 	World *world = body->getWorld();
-	b2RayCastInput input;
-	input.p1 = world->scaleDown(b2Vec2(luax_tofloat(L, 1), luax_tofloat(L, 2)));
-	input.p2 = world->scaleDown(b2Vec2(luax_tofloat(L, 3), luax_tofloat(L, 4)));
-	input.maxFraction = 1.0f;
-
 	b2RayCastOutput output;
-	if (!fixture->GetShape()->RayCast(&output, input, body->getB2Body()->GetTransform(), 0))
-		return 0;
-
-	b2Vec2 n = world->scaleUp(output.normal);
+	b2Vec2 n;
+	{
+		WorldLock lock(world);
+		b2RayCastInput input;
+		input.p1 = world->scaleDown(p1);
+		input.p2 = world->scaleDown(p2);
+		input.maxFraction = 1.0f;
+		if (!fixture->GetShape()->RayCast(&output, input, body->getB2Body()->GetTransform(), 0))
+			return 0;
+		n = world->scaleUp(output.normal);
+	}
 	lua_pushnumber(L, output.fraction);
 	lua_pushnumber(L, n.x);
 	lua_pushnumber(L, n.y);
@@ -245,8 +274,11 @@ int Shape::getBoundingBox(lua_State *L) const
 {
 	luax_assert_argc(L, 0, 0);
 	b2AABB aabb;
-	fixture->GetShape()->ComputeAABB(&aabb, body->getB2Body()->GetTransform(), 0);
-	aabb = body->getWorld()->scaleUp(aabb);
+	{
+		WorldLock lock(body->getWorld());
+		fixture->GetShape()->ComputeAABB(&aabb, body->getB2Body()->GetTransform(), 0);
+		aabb = body->getWorld()->scaleUp(aabb);
+	}
 	lua_pushnumber(L, aabb.lowerBound.x);
 	lua_pushnumber(L, aabb.upperBound.y);
 	lua_pushnumber(L, aabb.lowerBound.x);
@@ -261,6 +293,8 @@ int Shape::getBoundingBox(lua_State *L) const
 int Shape::getData(lua_State *L) const
 {
 	luax_assert_argc(L, 0, 0);
+	// Pushing a kept value makes nothing: safe under the lock.
+	WorldLock lock(body->getWorld());
 	data->push(L);
 	return 1;
 }
@@ -268,15 +302,30 @@ int Shape::getData(lua_State *L) const
 int Shape::setData(lua_State *L)
 {
 	luax_assert_argc(L, 1, 1);
-	// The value to replace lives in another thread's Lua state.
-	if (data->ref != nullptr && !data->ref->isHomeOrClosed(L))
+	// Made before the lock is taken: making it may collect garbage.
+	LuaValue *value = luax_refvalue(L);
+	LuaValue *old;
+	{
+		WorldLock lock(body->getWorld());
+		old = data->ref;
+		// The value to replace lives in another thread's Lua state.
+		bool mine = old == nullptr || old->isHomeOrClosed(L);
+		data->ref = mine ? value : old;
+		if (!mine)
+			old = value;
+	}
+	// Dropped outside the lock; on a refusal, the new value goes.
+	bool refused = old == value;
+	delete old;
+	LuaValue::collect(L);
+	if (refused)
 		return luaL_error(L, "The value of this shape was set in another thread.");
-	data->set(luax_refvalue(L));
 	return 0;
 }
 
 void Shape::computeMass(b2MassData &md) const
 {
+	WorldLock lock(body->getWorld());
 	const b2Shape *s = fixture->GetShape();
 	if (s->GetType() != b2Shape::e_polygon)
 	{

@@ -47,7 +47,6 @@ public:
 		else
 			lua_pushnil(L);
 	}
-	void set(LuaValue *r);
 
 	LuaValue *ref;
 	// The living shape, or null once it is gone.

@@ -247,29 +247,50 @@ b2AABB World::scaleUp(const b2AABB &aabb) const
 	return r;
 }
 
-bool World::update(lua_State *L, float dt)
+World::Outcome World::update(lua_State *L, float dt)
 {
-	// The callbacks may drop every other reference to this world (destroy its bodies
-	// and collect its proxy by hand): it lasts until the update is over.
-	retain();
-	forgetClosed();
-	updateSensors();
-	prepareJoints(this);
-	world->Step(dt, ITERATIONS, ITERATIONS);
-	invDt = dt > 0.0f ? 1.0f / dt : 0.0f;
-
-	// The world box: a body whose swept shape bounds lie wholly outside it freezes.
-	for (b2Body *b = world->GetBodyList(); b != nullptr; b = b->GetNext())
 	{
-		if (b->GetType() == b2_dynamicBody && b->IsEnabled())
-			checkBounds(b);
+		WorldLock lock(this);
+		if (!isHome(L))
+			return FOREIGN;
+		// Mid-delivery: its lists are being walked.
+		if (delivering)
+			return DELIVERING;
+		forgetClosed();
+		updateSensors();
+		prepareJoints(this);
+		world->Step(dt, ITERATIONS, ITERATIONS);
+		invDt = dt > 0.0f ? 1.0f / dt : 0.0f;
+
+		// The world box: a body whose swept shape bounds lie wholly outside it freezes.
+		for (b2Body *b = world->GetBodyList(); b != nullptr; b = b->GetNext())
+		{
+			if (b->GetType() == b2_dynamicBody && b->IsEnabled())
+				checkBounds(b);
+		}
+
+		if (listsEmpty())
+		{
+			releaseKept();
+			return STEPPED;
+		}
+		delivering = true;
+		current = nullptr;
+		delivered = 0;
+		// The callbacks may drop every other reference to this world (destroy its bodies
+		// and collect its proxy by hand): it lasts until the delivery is over.
+		retain();
 	}
 
 	bool ok = deliver(L);
-	if (listsEmpty())
-		releaseKept();
+	{
+		WorldLock lock(this);
+		delivering = false;
+		if (listsEmpty())
+			releaseKept();
+	}
 	release();
-	return ok;
+	return ok ? STEPPED : FAILED;
 }
 
 void World::forgetClosed()
@@ -296,21 +317,13 @@ void World::forgetClosed()
 
 bool World::deliver(lua_State *L)
 {
-	if (listsEmpty())
-		return true;
-
-	delivering = true;
-	current = nullptr;
-	delivered = 0;
-	lua_pushcfunction(L, deliverAll);
-	lua_pushlightuserdata(L, this);
-	int status = lua_pcall(L, 1, 0, 0);
-	delivering = false;
-	if (status == 0)
+	// lua_cpcall makes its closure inside the protection: no error can escape.
+	if (lua_cpcall(L, deliverAll, this) == 0)
 		return true;
 
 	// What went out is not delivered again; the rest of that list, and the lists
 	// after it, wait for the next update.
+	WorldLock lock(this);
 	if (current != nullptr)
 	{
 		size_t n = delivered < current->contacts.size() ? delivered : current->contacts.size();
@@ -333,19 +346,21 @@ int World::deliverAll(lua_State *L)
 	ContactCallback *lists[4] = {&w->addCallback, &w->persistCallback, &w->removeCallback, &w->resultCallback};
 	for (ContactCallback *cb : lists)
 	{
-		w->current = cb;
-		w->delivered = 0;
-		// By index, read afresh each time: a callback may append to the list (the
-		// remove events of a shape it destroys) or clear it by clearing its callback.
-		while (cb->ref != nullptr && w->delivered < cb->contacts.size())
 		{
-			ContactPoint p = cb->contacts[w->delivered++];
-			int arguments = cb->arguments;
-			cb->ref->push(L, home);
-			if (arguments >= 1)
-				p.data1->push(L, home);
-			if (arguments >= 2)
-				p.data2->push(L, home);
+			WorldLock lock(w);
+			w->current = cb;
+			w->delivered = 0;
+		}
+		for (;;)
+		{
+			ContactPoint p;
+			int arguments;
+			{
+				// Only for taking the point: the game's code runs without it.
+				WorldLock lock(w);
+				if (!w->takePoint(cb, L, home, p, arguments))
+					break;
+			}
 			if (arguments >= 3)
 			{
 				if (registered)
@@ -372,10 +387,38 @@ int World::deliverAll(lua_State *L)
 			}
 			lua_call(L, arguments, 0);
 		}
-		cb->clear();
 	}
+	WorldLock lock(w);
 	w->current = nullptr;
 	return 0;
+}
+
+bool World::takePoint(ContactCallback *cb, lua_State *L, const LuaValue::Universe *home, ContactPoint &p, int &arguments)
+{
+	// By index, read afresh each time: a callback may append to the list (the remove
+	// events of a shape it destroys) or clear it by clearing its callback.
+	if (cb->ref != nullptr && !cb->ref->livesIn(home))
+	{
+		// Cleared and set again from another thread meanwhile: the rest is that
+		// thread's to deliver.
+		size_t n = delivered < cb->contacts.size() ? delivered : cb->contacts.size();
+		cb->contacts.erase(cb->contacts.begin(), cb->contacts.begin() + n);
+		delivered = 0;
+		return false;
+	}
+	if (cb->ref == nullptr || delivered >= cb->contacts.size())
+	{
+		cb->clear();
+		return false;
+	}
+	p = cb->contacts[delivered++];
+	arguments = cb->arguments;
+	cb->ref->push(L, home);
+	if (arguments >= 1)
+		p.data1->push(L, home);
+	if (arguments >= 2)
+		p.data2->push(L, home);
+	return true;
 }
 
 bool World::checkBounds(b2Body *b)
@@ -528,38 +571,53 @@ void World::stopTracking()
 	manifolds.clear();
 }
 
-int World::setCallbacks(lua_State *L)
+bool World::setCallbacks(lua_State *L)
 {
 	int n = lua_gettop(L);
-	ContactCallback *lists[4] = {&addCallback, &persistCallback, &removeCallback, &resultCallback};
+	// Made before the lock is taken: making them may collect garbage.
+	LuaValue *refs[4] = {nullptr, nullptr, nullptr, nullptr};
+	int arguments[4] = {3, 3, 3, 3};
 	for (int i = n; i >= 1; --i)
 	{
-		LuaValue *r = nullptr;
-		int arguments = 3;
 		if (lua_type(L, -1) == LUA_TFUNCTION)
 		{
-			arguments = World::receivedArguments(L);
-			r = luax_refvalue(L);
+			arguments[i - 1] = World::receivedArguments(L);
+			refs[i - 1] = luax_refvalue(L);
 		}
 		else
 			lua_pop(L, 1);
-
-		ContactCallback *cb = lists[i - 1];
-		delete cb->ref;
-		cb->ref = r;
-		cb->arguments = arguments;
-		if (r == nullptr)
-			cb->clear();
 	}
-	if (!delivering && listsEmpty())
-		releaseKept();
 
-	bool want = wantsTracking();
-	if (want && !tracking)
-		startTracking();
-	else if (!want && tracking)
-		stopTracking();
-	return 0;
+	bool home;
+	{
+		WorldLock lock(this);
+		home = isHome(L);
+		if (home)
+		{
+			ContactCallback *lists[4] = {&addCallback, &persistCallback, &removeCallback, &resultCallback};
+			for (int i = 0; i < n; ++i)
+			{
+				ContactCallback *cb = lists[i];
+				// The replaced one goes once the lock is let go.
+				std::swap(cb->ref, refs[i]);
+				cb->arguments = arguments[i];
+				if (cb->ref == nullptr)
+					cb->clear();
+			}
+			if (!delivering && listsEmpty())
+				releaseKept();
+
+			bool want = wantsTracking();
+			if (want && !tracking)
+				startTracking();
+			else if (!want && tracking)
+				stopTracking();
+		}
+	}
+	for (LuaValue *r : refs)
+		delete r;
+	LuaValue::collect(L);
+	return home;
 }
 
 bool World::isHome(lua_State *L) const
@@ -575,6 +633,8 @@ bool World::isHome(lua_State *L) const
 
 int World::getCallbacks(lua_State *L)
 {
+	// Pushing kept values makes nothing: safe under the lock.
+	WorldLock lock(this);
 	ContactCallback *lists[4] = {&addCallback, &persistCallback, &removeCallback, &resultCallback};
 	for (ContactCallback *cb : lists)
 	{
@@ -588,7 +648,11 @@ int World::getCallbacks(lua_State *L)
 
 int World::getGravity(lua_State *L)
 {
-	b2Vec2 g = scaleUp(world->GetGravity());
+	b2Vec2 g;
+	{
+		WorldLock lock(this);
+		g = scaleUp(world->GetGravity());
+	}
 	lua_pushnumber(L, g.x);
 	lua_pushnumber(L, g.y);
 	return 2;
@@ -596,11 +660,13 @@ int World::getGravity(lua_State *L)
 
 void World::setGravity(float x, float y)
 {
+	WorldLock lock(this);
 	world->SetGravity(scaleDown(b2Vec2(x, y)));
 }
 
 void World::setAllowSleep(bool allow)
 {
+	WorldLock lock(this);
 	if (allow == world->GetAllowSleeping())
 		return;
 	if (allow)
@@ -623,16 +689,19 @@ void World::setAllowSleep(bool allow)
 
 bool World::isAllowSleep() const
 {
+	WorldLock lock(this);
 	return world->GetAllowSleeping();
 }
 
 int World::getBodyCount() const
 {
+	WorldLock lock(this);
 	return world->GetBodyCount();
 }
 
 int World::getJointCount() const
 {
+	WorldLock lock(this);
 	return world->GetJointCount() - hiddenJoints;
 }
 
@@ -640,7 +709,14 @@ void World::setMeter(int m)
 {
 	if (m < 1)
 		throw Exception("The meter must be at least 1.");
+	WorldLock lock(this);
 	meter = m;
+}
+
+int World::getMeter() const
+{
+	WorldLock lock(this);
+	return meter;
 }
 
 } // box2d

@@ -24,9 +24,15 @@
 // a joint hanging from that body loses its engine joint (freezeJoints in Hooks.h): the
 // engine's gear would go on reading the frozen body's slot of steps it takes no part in.
 //
-// Locking. Lua never runs while the engine steps: contact events are only buffered
-// during b2World::Step and handed to the game's callbacks after it, so any binding may
-// create or destroy engine objects. isLocked() is there for code that wants to be sure.
+// Locking. A world and everything in it may be used from several threads at once (its
+// objects travel in thread messages). Every native operation on the world, its bodies,
+// shapes, joints and contacts holds the world's lock (WorldLock), and so does the step;
+// Lua never runs while it is held: contact events are only buffered during the step and
+// handed to the game's callbacks after it, with the lock let go around every call. A
+// callback may so use any physics function, and a thread that waits for a message while
+// another steps cannot hold up the world. The lock comes after the garbage-collection
+// lock (a proxy's __gc destroys under it) and after every mailbox lock, and nothing that
+// holds it takes either.
 
 #include "ContactPoint.h"
 #include "ManifoldTable.h"
@@ -36,6 +42,7 @@
 
 #include <box2d/box2d.h>
 
+#include <mutex>
 #include <vector>
 
 extern "C" {
@@ -79,14 +86,20 @@ public:
 	World(const b2AABB &box, const b2Vec2 &gravity, bool sleep, int meter);
 	virtual ~World();
 
-	// Steps the engine and delivers the buffered contacts on L. Returns false when a
-	// callback raised an error; the error value is then on top of L's stack.
-	bool update(lua_State *L, float dt);
-	// False when a callback lives in another thread's Lua state than L: it can be
-	// neither called nor replaced from L. (A callback whose Lua state has closed is
-	// gone: update drops it.)
-	bool isHome(lua_State *L) const;
-	bool isDelivering() const { return delivering; }
+	// What update did.
+	enum Outcome
+	{
+		STEPPED,
+		// A callback raised an error; the error value is on top of L's stack.
+		FAILED,
+		// Not stepped: a callback lives in another thread's Lua state.
+		FOREIGN,
+		// Not stepped: the world is delivering (update was called from a callback).
+		DELIVERING,
+	};
+
+	// Steps the engine and delivers the buffered contacts on L.
+	Outcome update(lua_State *L, float dt);
 
 	// b2ContactListener: only buffer, never call Lua.
 	void BeginContact(b2Contact *contact) override;
@@ -98,8 +111,10 @@ public:
 	// parameters and no varargs.
 	static int receivedArguments(lua_State *L);
 
-	// Work on L's stack, the World already removed; return their count of results.
-	int setCallbacks(lua_State *L);
+	// Work on L's stack, the World already removed. setCallbacks is false, and changes
+	// nothing, when a callback to replace lives in another thread's Lua state.
+	bool setCallbacks(lua_State *L);
+	// Returns the count of results.
 	int getCallbacks(lua_State *L);
 	int getGravity(lua_State *L);
 
@@ -109,7 +124,7 @@ public:
 	int getBodyCount() const;
 	int getJointCount() const;
 	void setMeter(int meter);
-	int getMeter() const { return meter; }
+	int getMeter() const;
 
 	// Meter scaling: down divides by the meter (pixels to metres), up multiplies.
 	float scaleDown(float x) const { return x / (float) meter; }
@@ -145,9 +160,20 @@ public:
 	void keep(ShapeData *data);
 
 private:
+	friend class WorldLock;
+
 	World(const World &) = delete;
 	World &operator=(const World &) = delete;
 
+	// False when a callback lives in another thread's Lua state than L: it can be
+	// neither called nor replaced from L. (A callback whose Lua state has closed is
+	// gone: update drops it.)
+	bool isHome(lua_State *L) const;
+	// Under the lock: takes cb's next point for delivery on L (universe home) and
+	// pushes its callback and the shapes' values it receives; false once the list is
+	// done with.
+	bool takePoint(ContactCallback *cb, lua_State *L, const LuaValue::Universe *home, ContactPoint &p,
+		int &arguments);
 	void freeze(b2Body *body);
 	void forgetClosed();
 	void reportManifold(b2Contact *contact, const b2Manifold &from, const b2Manifold &to);
@@ -163,6 +189,9 @@ private:
 	bool listsEmpty() const;
 	void releaseKept();
 
+	// Recursive: a half-made object's destructor, run by the failing constructor inside
+	// a held scope, takes it again.
+	mutable std::recursive_mutex mutex;
 	b2World *world;
 	ContactCallback addCallback;
 	ContactCallback persistCallback;
@@ -184,6 +213,22 @@ private:
 	bool tracking;
 	ManifoldTable manifolds;
 	std::vector<ShapeData *> kept;
+};
+
+// Holds a world's lock for a scope. Nothing in the scope may raise a Lua error (the lock
+// would stay held) or make a Lua value (a collection could run a __gc that takes it and
+// finds the engine half-way); pushing numbers, booleans and kept values is safe.
+class WorldLock
+{
+public:
+	explicit WorldLock(const World *world) : mutex(world->mutex) { mutex.lock(); }
+	~WorldLock() { mutex.unlock(); }
+
+private:
+	WorldLock(const WorldLock &) = delete;
+	WorldLock &operator=(const WorldLock &) = delete;
+
+	std::recursive_mutex &mutex;
 };
 
 } // box2d
