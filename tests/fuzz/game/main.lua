@@ -19,6 +19,8 @@ local F = require("fuzz")
 
 local seed = tonumber(arg[2]) or 1
 local budget = tonumber(arg[3]) or 2500
+-- "physics" as the fourth word runs the physics stress mode instead (physics_stress.lua).
+if arg[4] == "physics" then return require("physics_stress")(seed, budget) end
 local PERFRAME = 50
 
 local libsource = vemo.filesystem.read("fuzz.lua")

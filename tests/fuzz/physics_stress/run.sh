@@ -1,0 +1,1 @@
+bash "$FIXTURE/../run_seed.sh" 1 300 physics
