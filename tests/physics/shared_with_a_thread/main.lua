@@ -2,8 +2,10 @@
 -- mailbox. The worker moves, weighs, pushes and queries them, and makes and destroys
 -- shapes, bodies and joints of its own on that world, while the main state steps it
 -- with contact callbacks set; the callbacks use physics functions too and send the
--- messages the worker waits for. Then the main state lets go of everything first and
--- the worker goes on with what it holds.
+-- messages the worker waits for. A callback also waits for an answer that the worker
+-- can only give after using the world: the world is not locked while callbacks run.
+-- Then the main state lets go of everything first and the worker goes on with what it
+-- holds.
 require("vemo.physics")
 require("vemo.thread")
 local P = vemo.physics
@@ -25,7 +27,7 @@ function vemo.run()
 
 	local t = vemo.thread.newThread("worker", "worker.lua")
 	t:start()
-	local events, ticks, seen = 0, 0, 0
+	local events, ticks = 0, 0
 	local function count(a, b, contact)
 		events = events + 1
 		local x, y = contact:getPosition()
@@ -36,13 +38,27 @@ function vemo.run()
 			t:send("tick", ticks)
 		end
 	end
-	w:setCallbacks(count, count, count)
 
 	t:send("world", w)
 	t:send("body", bodies[1])
 	t:send("shape", shapes[2])
 	t:send("joint", hinge)
 	t:send("ground", ground)
+
+	-- The first contact asks the worker to move a body, and waits for it.
+	local answer
+	w:setCallbacks(function()
+		if answer == nil then
+			t:send("ask", 42)
+			answer = t:demand("answer")
+		end
+	end)
+	for i = 1, 120 do
+		w:update(1 / 60)
+		if answer ~= nil then break end
+	end
+	print("answer from the worker", answer)
+	w:setCallbacks(count, count, count)
 
 	local steps = 0
 	while t:peek("done") == nil and t:peek("error") == nil do

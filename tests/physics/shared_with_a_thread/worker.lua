@@ -5,6 +5,11 @@ local me = vemo._curthread
 local w, body, shape, hinge, ground =
 	me:demand("world"), me:demand("body"), me:demand("shape"), me:demand("joint"), me:demand("ground")
 
+-- Asked from a contact callback, which waits for the answer.
+local x = me:demand("ask")
+body:setPosition(x, 100)
+me:send("answer", body:getX())
+
 local sum = 0
 for i = 1, 1500 do
 	local x = -100 + (i * 7) % 200
