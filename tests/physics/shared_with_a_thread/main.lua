@@ -70,6 +70,12 @@ function vemo.run()
 			t:send("tick", ticks)
 		end
 		bodies[5]:applyForce(0, -50)
+		-- The body the worker pushes too.
+		bodies[1]:applyForce(0, -1)
+		bodies[1]:applyTorque(0.1)
+		bodies[1]:getLinearVelocity()
+		bodies[1]:getAngularVelocity()
+		bodies[1]:setAngularVelocity(0.5)
 		if steps % 30 == 0 then
 			-- A callback's own body, made and gone while the worker works.
 			local b = P.newBody(w, 0, 150, 1, 1)

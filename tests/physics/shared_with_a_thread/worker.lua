@@ -10,6 +10,31 @@ local x = me:demand("ask")
 body:setPosition(x, 100)
 me:send("answer", body:getX())
 
+-- Calls that neither make nor destroy, each many times in a row, so that a step of the
+-- main state falls right among them.
+local quiet = {
+	function() body:getPosition() end,
+	function() body:getLinearVelocity() end,
+	function() body:getAngularVelocity() end,
+	function() body:applyForce(1, -1) end,
+	function() body:applyImpulse(0.1, 0) end,
+	function() body:applyTorque(0.1) end,
+	function() body:setLinearVelocity(5, 0) end,
+	function() body:setAngularVelocity(0.5) end,
+	function() body:wakeUp() end,
+	function() shape:testPoint(0, 100) end,
+	function() shape:getBoundingBox() end,
+	function() hinge:getReactionForce() end,
+	function() hinge:getJointAngle() end,
+	function() w:getBodyCount() end,
+}
+for round = 1, 20 do
+	for _, f in ipairs(quiet) do
+		for k = 1, 200 do f() end
+	end
+	me:demand("tick")
+end
+
 local sum = 0
 for i = 1, 1500 do
 	local x = -100 + (i * 7) % 200
