@@ -23,10 +23,10 @@ struct LuaValue::Universe
 {
 	std::atomic<int> count{1};
 	std::atomic<bool> closed{false};
-	// Registry slots of values gone since the universe last ran a physics binding that
-	// keeps a value: a value may go on any thread, under any lock, while the universe's
-	// own thread runs Lua code, so it only leaves its slot here. Guarded by lock, as
-	// closed is set.
+	// Registry slots of values that went and that the universe has not freed yet
+	// (collect): a value may go on any thread, under any lock, while the universe's own
+	// thread runs Lua code, so it only leaves its slot here. Guarded by lock, which
+	// closed is set under too.
 	std::mutex lock;
 	std::vector<int> orphans;
 
