@@ -4,7 +4,7 @@
 -- that use physics objects too, and send the messages the workers wait for). Every few
 -- frames a world is replaced: this state drops it while the workers still hold parts of
 -- it. Every call is protected; the run passes when it ends normally.
---   vemo tests/fuzz/game seed actions physics
+--   vemo tests/fuzz/game seed frames physics
 -- FUZZ_THREADS sets the number of workers (3 by default).
 return function(seed, budget)
 	local F = require("fuzz")
