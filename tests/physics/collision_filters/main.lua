@@ -49,4 +49,26 @@ function vemo.run()
 	bs:setMask(1)
 	for i = 1, 30 do w:update(1 / 60) end
 	print("refiltered", result2, "then falls", ball:getY() > 100, "contacts ended", counts2.remove > removes)
+
+	-- A shape that stops being a sensor while the box lies asleep half inside the floor:
+	-- the next step reaches the box through a joint before the engine looks at their
+	-- contact again; the box is then pushed out of the floor.
+	for _, which in ipairs({"box", "floor"}) do
+		local w = P.newWorld(-1000, -1000, 1000, 1000, 0, 0)
+		local floor = P.newBody(w, 0, 0)
+		local fs = P.newRectangleShape(floor, 100, 20)
+		local box = P.newBody(w, 0, -12, 1, 1)
+		local bs = P.newRectangleShape(box, 10, 10)
+		local other = P.newBody(w, 50, -50, 1, 1)
+		P.newCircleShape(other, 3)
+		P.newRevoluteJoint(box, other, 25, -30)
+		local shape = which == "box" and bs or fs
+		shape:setSensor(true)
+		w:update(1 / 60)
+		shape:setSensor(false)
+		box:putToSleep()
+		other:wakeUp()
+		for i = 1, 30 do w:update(1 / 60) end
+		print("sensor turned off, " .. which .. " shape", "pushed out", box:getY() < -14)
+	end
 end

@@ -104,6 +104,19 @@ void Shape::setSensor(bool sensor)
 		return;
 	body->getWorld()->countSensor(sensor ? 1 : -1);
 	fixture->SetSensor(sensor);
+	if (sensor)
+		return;
+	// A sensor's contact touches without points. The engine evaluates it again only in
+	// a step with an awake body on it, but its solver may reach a sleeping body through a
+	// joint first and aborts on a touching contact without points: such a contact sits
+	// out until it has been evaluated (which enables it again).
+	for (b2ContactEdge *e = body->getB2Body()->GetContactList(); e != nullptr; e = e->next)
+	{
+		b2Contact *c = e->contact;
+		bool mine = c->GetFixtureA() == fixture || c->GetFixtureB() == fixture;
+		if (mine && c->IsTouching() && c->GetManifold()->pointCount == 0)
+			c->SetEnabled(false);
+	}
 }
 
 float Shape::getFriction() const
