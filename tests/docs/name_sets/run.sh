@@ -1,0 +1,1 @@
+bash "$FIXTURE/../check_names.sh" "$FIXTURE/../../.."

@@ -1,0 +1,1 @@
+bash "$FIXTURE/../run_example.sh" input
