@@ -101,6 +101,16 @@ void ImageData::load(Data *data)
 	SDL_Surface *decoded = nullptr;
 	if (data->getData() != nullptr && data->getSize() > 0)
 	{
+		// A size that SDL cannot hold is refused as one given to newImageData is.
+		if (isPcx(data->getData(), data->getSize()))
+		{
+			int w, h;
+			pcxSize(data->getData(), w, h);
+			if (!surfaceHolds(w, h))
+				throw Exception("Invalid image size: %d x %d.", w, h);
+			if (!sizefits(w, h))
+				throw Exception("Image too large: %d x %d.", w, h);
+		}
 		Ending ending;
 		const char *problem = inputProblem(data->getData(), data->getSize(), ending);
 		if (problem != nullptr)
@@ -148,6 +158,8 @@ void ImageData::load(Data *data)
 	{
 		int w = decoded->w, h = decoded->h;
 		SDL_FreeSurface(decoded);
+		if (w < 0 || h < 0)
+			throw Exception("Invalid image size: %d x %d.", w, h);
 		throw Exception("Image too large: %d x %d.", w, h);
 	}
 
