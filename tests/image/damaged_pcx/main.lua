@@ -56,7 +56,7 @@ function vemo.run()
 		{"right edge left of the left one", put(put(s, 5, le16(200)), 9, le16(75))},
 		{"bottom edge above the top one", put(s, 11, le16(65534))},
 		{"corners on either side of 32768", put(put(s, 5, le16(32767)), 9, le16(32768))},
-		{"width 16383", put(s, 9, le16(16382))},
+		{"width 16383", put(put(s, 9, le16(16382)), 67, le16(16384))},
 		{"width 16384", put(s, 9, le16(16383))},
 		{"height 65536", put(put(s, 7, le16(32768)), 11, le16(32767))},
 		{"16383 x 40000", put(put(put(s, 9, le16(16382)), 7, le16(65536 - 20000)), 11, le16(19999))},
@@ -64,6 +64,9 @@ function vemo.run()
 		{"32768 bytes per line", put(s, 67, le16(32768))},
 		{"65535 bytes per line", put(s, 67, le16(65535))},
 		{"no bytes per line", put(s, 67, le16(0))},
+		{"fewer bytes per line than pixels", put(s, 67, le16(3))},
+		{"16 colours, fewer bytes per line than pixels",
+			put(put(files[2][2], 9, le16(16)), 67, le16(2))},
 		{"header alone", s:sub(1, 128)},
 	}
 	for _, c in ipairs(cases) do print(c[1], outcome(c[2])) end

@@ -193,6 +193,21 @@ private:
 	}
 };
 
+// The reader asks for a line buffer of the header's bytes per line taken as signed, that
+// is for all memory when it is 32768 or more, and takes each row's pixels from that buffer
+// however few bytes it holds.
+const char *pcxProblem(const void *bytes)
+{
+	const unsigned char *b = (const unsigned char *) bytes;
+	int w, h;
+	pcxSize(bytes, w, h);
+	int bits = b[3];
+	int perline = le16(b + 66);
+	if (perline < 0 || (int64_t) perline * 8 < (int64_t) w * bits)
+		return "Invalid bytes per line";
+	return nullptr;
+}
+
 } // anonymous namespace
 
 bool surfaceHolds(int64_t w, int64_t h)
@@ -223,10 +238,8 @@ const char *inputProblem(const void *bytes, size_t size, Ending &ending)
 		return pngProblem(bytes, size, ending);
 	if (startswith(bytes, size, "GIF", 3))
 		return gifProblem(bytes, size, ending);
-	// The reader asks for a buffer of the header's bytes per line taken as signed, that is
-	// for all memory when it is 32768 or more.
-	if (isPcx(bytes, size) && le16((const unsigned char *) bytes + 66) < 0)
-		return "Invalid bytes per line";
+	if (isPcx(bytes, size))
+		return pcxProblem(bytes);
 	return nullptr;
 }
 
