@@ -15,6 +15,11 @@ local worker = [[
 		if type(dt) ~= "number" or dt < 0 or dt > 60 or type(fps) ~= "number" or fps < 0 then
 			bad = bad + 1
 		end
+		-- A thread may step and read the clock too.
+		if i % 100 == 0 then
+			vemo.timer.step()
+			if vemo.timer.getTime() < 0 or vemo.timer.getMicroTime() < 0 then bad = bad + 1 end
+		end
 		if i % 30 == 0 then
 			local code = 33 + (i / 30) % 94
 			glyphs[#glyphs + 1] = code .. ":" .. vemo.font.newGlyphData(r, code):getSize()
