@@ -7,6 +7,15 @@ end
 
 -- Taken now, so that a game that replaces the global debug cannot break error reports.
 local debug = debug
+local stdout, flush = io.stdout, io.stdout.flush
+
+-- Prints an error and pushes it out at once: standard output that is not a terminal holds
+-- what it is given until its buffer fills, and a game killed on its error screen would
+-- lose the message.
+local function print_error(text)
+	print(text)
+	pcall(flush, stdout)
+end
 
 vemo.path = {}
 vemo.arg = {}
@@ -193,7 +202,7 @@ function vemo.init()
 	if vemo.conf then
 		local ok, err = pcall(vemo.conf, c)
 		if not ok then
-			print(err)
+			print_error(err)
 		end
 	end
 
@@ -347,7 +356,7 @@ end
 local function error_printer(msg, layer)
 	local trace = debug.traceback("Error: " .. error_text(msg), 1 + (layer or 1))
 	trace = string.gsub(trace, "\n[^\n]*$", "")
-	print((string.gsub(trace, "%z", "\\000")))
+	print_error((string.gsub(trace, "%z", "\\000")))
 end
 
 local function error_screen()

@@ -249,6 +249,7 @@ extern "C" int luaopen_vemo_audio(lua_State *L)
 			catch (const std::exception &e)
 			{
 				printf("%s\n", e.what());
+				fflush(stdout);
 			}
 		}
 		audio = instance;

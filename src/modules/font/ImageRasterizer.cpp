@@ -95,7 +95,7 @@ GlyphData *ImageRasterizer::getGlyphData(unsigned short glyph) const
 	if (out == nullptr)
 		return g;
 
-	unsigned x0 = positions[glyph];
+	unsigned x0 = glyph < MAX_GLYPHS ? positions[glyph] : 0;
 	for (int y = 0; y < m.height; y++)
 	{
 		for (int x = 0; x < m.width; x++)

@@ -4,8 +4,7 @@
 # writes when it has seen the step before, so no step depends on how fast either runs.
 if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
 	echo "skipped: needs Xvfb and xdotool" >&2
-	cat "$FIXTURE/expected.txt"
-	exit 0
+	exit 77
 fi
 
 # -noreset: a server that resets when its last client leaves refuses clients meanwhile.

@@ -27,17 +27,19 @@ bool startswith(const void *bytes, size_t size, const char *magic, size_t length
 }
 
 // Whether SDL makes the 8-bit surface a reader asks for, which the XPM and GIF readers use
-// without a test. A picture too large for an image data is refused here too, rather than
-// after the reader has filled gigabytes.
+// without a test: SDL refuses the sizes its surface fields cannot hold, in these words. A
+// picture too large for an image data is refused here too, rather than after the reader
+// has filled gigabytes. Only computed: a surface made to find out would cost its memory.
 const char *paletteSurfaceProblem(int w, int h)
 {
-	if ((int64_t) w * h > INT_MAX / 4)
+	if (!surfaceHolds(w, h) || (int64_t) w * h > INT_MAX / 4)
 		return "Width or height is too large";
-	SDL_Surface *s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 8, 0, 0, 0, 0);
-	if (s == nullptr)
-		return SDL_GetError();
-	SDL_FreeSurface(s);
 	return nullptr;
+}
+
+int16_t le16(const unsigned char *b)
+{
+	return (int16_t) (uint16_t) (b[0] | b[1] << 8);
 }
 
 uint32_t be32(const unsigned char *b)
@@ -191,7 +193,41 @@ private:
 	}
 };
 
+// The reader asks for a line buffer of the header's bytes per line taken as signed, that
+// is for all memory when it is 32768 or more, and takes each row's pixels from that buffer
+// however few bytes it holds.
+const char *pcxProblem(const void *bytes)
+{
+	const unsigned char *b = (const unsigned char *) bytes;
+	int w, h;
+	pcxSize(bytes, w, h);
+	int bits = b[3];
+	int perline = le16(b + 66);
+	if (perline < 0 || (int64_t) perline * 8 < (int64_t) w * bits)
+		return "Invalid bytes per line";
+	return nullptr;
+}
+
 } // anonymous namespace
+
+bool surfaceHolds(int64_t w, int64_t h)
+{
+	return w >= 0 && h >= 0 && w < 16384 && h < 65536;
+}
+
+bool isPcx(const void *bytes, size_t size)
+{
+	const unsigned char *b = (const unsigned char *) bytes;
+	return size >= PCX_HEADER && b[0] == 0x0A && b[1] == 5 && b[2] <= 1;
+}
+
+void pcxSize(const void *bytes, int &w, int &h)
+{
+	// The corners are signed, as the reader reads them.
+	const unsigned char *b = (const unsigned char *) bytes;
+	w = le16(b + 8) - le16(b + 4) + 1;
+	h = le16(b + 10) - le16(b + 6) + 1;
+}
 
 const char *inputProblem(const void *bytes, size_t size, Ending &ending)
 {
@@ -202,6 +238,8 @@ const char *inputProblem(const void *bytes, size_t size, Ending &ending)
 		return pngProblem(bytes, size, ending);
 	if (startswith(bytes, size, "GIF", 3))
 		return gifProblem(bytes, size, ending);
+	if (isPcx(bytes, size))
+		return pcxProblem(bytes);
 	return nullptr;
 }
 

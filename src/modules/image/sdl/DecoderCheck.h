@@ -4,6 +4,7 @@
 #include <SDL/SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 
 namespace vemo
 {
@@ -18,8 +19,11 @@ namespace sdl
 // without a test that their colour was defined, and takes the palette of the surface it
 // makes before testing that it made one; the PNG reader, past the end of its data, has
 // libpng retry the same chunk for ever; the GIF reader waits for ever for the end of an
-// extension or of pixel data cut short, writes an image of width or height 0 into no memory, and uses the
-// surface of a wider one that SDL refused to make; and the BMP reader can hand out an 8-bit surface with no palette, which SDL cannot convert.
+// extension or of pixel data cut short, writes an image of width or height 0 into no memory,
+// and uses the surface of a wider one that SDL refused to make; the BMP reader can hand out
+// an 8-bit surface with no palette, which SDL cannot convert; and the PCX reader takes the
+// size and line length of its header as they come, negative ones too, and asks for memory
+// by them.
 // These look at what the readers need before a file is handed over and before the
 // surface they make is used.
 
@@ -41,6 +45,20 @@ const char *inputProblem(const void *bytes, size_t size, Ending &ending);
 
 // The same for the XPM reader alone; the bytes need not begin as an XPM file does.
 const char *xpmProblem(const void *bytes, size_t size);
+
+// Whether SDL makes a surface of w x h pixels: it refuses a width of 16384 or more and a
+// height of 65536 or more, and would take a negative one as a huge one.
+bool surfaceHolds(int64_t w, int64_t h);
+
+// The length of a PCX file's header, which holds its size.
+const size_t PCX_HEADER = 128;
+
+// Whether SDL_image takes the bytes for a PCX file with a whole header.
+bool isPcx(const void *bytes, size_t size);
+
+// The size in pixels that a PCX file's header gives, as its reader computes it (negative
+// when the corners are the wrong way round). The bytes must pass isPcx.
+void pcxSize(const void *bytes, int &w, int &h);
 
 // Null when SDL can convert the decoded surface, or else why not.
 const char *surfaceProblem(const SDL_Surface *surface);

@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 namespace vemo
@@ -31,6 +32,14 @@ const Uint32 AMASK = 0x000000FF;
 bool sizefits(int64_t width, int64_t height)
 {
 	return width >= 0 && height >= 0 && (height == 0 || width <= INT_MAX / 4 / height);
+}
+
+// SDL_image's readers keep state of their own between calls (the GIF reader its tables):
+// the process decodes one picture at a time.
+std::mutex &decoding()
+{
+	static std::mutex m;
+	return m;
 }
 
 } // anonymous namespace
@@ -101,6 +110,16 @@ void ImageData::load(Data *data)
 	SDL_Surface *decoded = nullptr;
 	if (data->getData() != nullptr && data->getSize() > 0)
 	{
+		// A size that SDL cannot hold is refused as one given to newImageData is.
+		if (isPcx(data->getData(), data->getSize()))
+		{
+			int w, h;
+			pcxSize(data->getData(), w, h);
+			if (!surfaceHolds(w, h))
+				throw Exception("Invalid image size: %d x %d.", w, h);
+			if (!sizefits(w, h))
+				throw Exception("Image too large: %d x %d.", w, h);
+		}
 		Ending ending;
 		const char *problem = inputProblem(data->getData(), data->getSize(), ending);
 		if (problem != nullptr)
@@ -116,12 +135,15 @@ void ImageData::load(Data *data)
 			bytes = closed.data();
 			size = closed.size();
 		}
+		std::lock_guard<std::mutex> lock(decoding());
 		SDL_RWops *rw = SDL_RWFromConstMem(bytes, (int) size);
 		if (rw != nullptr)
 			decoded = IMG_Load_RW(rw, 1);
+		if (decoded == nullptr)
+			throw Exception("Could not decode image: %s", IMG_GetError());
 	}
 	if (decoded == nullptr)
-		throw Exception("Could not decode image: %s", data->getSize() > 0 ? IMG_GetError() : "no data");
+		throw Exception("Could not decode image: no data");
 	if (const char *problem = surfaceProblem(decoded))
 	{
 		SDL_FreeSurface(decoded);
@@ -148,6 +170,8 @@ void ImageData::load(Data *data)
 	{
 		int w = decoded->w, h = decoded->h;
 		SDL_FreeSurface(decoded);
+		if (w < 0 || h < 0)
+			throw Exception("Invalid image size: %d x %d.", w, h);
 		throw Exception("Image too large: %d x %d.", w, h);
 	}
 

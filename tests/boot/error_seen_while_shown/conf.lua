@@ -1,0 +1,3 @@
+function vemo.conf(t)
+	error("conf failed")
+end

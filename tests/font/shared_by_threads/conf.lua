@@ -1,0 +1,6 @@
+function vemo.conf(t)
+	for k in pairs(t.modules) do t.modules[k] = false end
+	t.modules.image = true
+	t.modules.font = true
+	t.modules.thread = true
+end
