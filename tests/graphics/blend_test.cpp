@@ -3,6 +3,8 @@
 // written back, and the answer) must agree. Each path of the blend is forced in turn.
 #include "graphics/sdl/Blend.h"
 
+#include "paths.h"
+
 #include <SDL/SDL.h>
 #include <SDL/SDL_rotozoom.h>
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include <vector>
 
 using namespace vemo::graphics::sdl;
+using graphicstest::eachPath;
 
 namespace
 {
@@ -28,40 +31,6 @@ struct Layout
 const Layout IMAGE = {"image", 0xFF000000, 0x00FF0000, 0x0000FF00, 0x000000FF};
 const Layout GLYPH = {"glyph", 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000};
 const Layout LAYOUTS[] = {IMAGE, GLYPH};
-
-const blend::Path PATHS[] = {blend::PATH_SCALAR, blend::PATH_SSE2, blend::PATH_AVX2};
-
-const char *pathName(blend::Path p)
-{
-	switch (p)
-	{
-	case blend::PATH_SCALAR:
-		return "scalar";
-	case blend::PATH_SSE2:
-		return "SSE2";
-	case blend::PATH_AVX2:
-		return "AVX2";
-	default:
-		return "auto";
-	}
-}
-
-// Runs f once with each path this processor can run; puts the automatic choice back.
-void eachPath(const std::function<void(blend::Path)> &f)
-{
-	for (blend::Path p : PATHS)
-	{
-		if (!blend::usePath(p))
-		{
-			printf("the %s path cannot run here: not tested\n", pathName(p));
-			continue;
-		}
-		EXPECT_EQ(p, blend::currentPath());
-		SCOPED_TRACE(pathName(p));
-		f(p);
-	}
-	blend::usePath(blend::PATH_AUTO);
-}
 
 struct Surface
 {
