@@ -410,13 +410,14 @@ TEST(GraphicsBlend, OpaquePixelsGiveSDLsBlendForEverySourceAndScreenValue)
 }
 
 // A source of opaque rows, rows with opaque runs of every length among other alphas, and
-// rows of scattered opaque pixels: its rows take each of the three ways.
+// rows of scattered opaque pixels, three rows of each kind in turn: its rows take each of
+// the three ways, in runs of one to three rows.
 SDL_Surface *mixedSource(const Layout &l, int w, int h, std::mt19937 &rng)
 {
 	SDL_Surface *s = source(l, w, h);
 	for (int y = 0; y < h; y++)
 	{
-		int kind = y % 4;
+		int kind = y / 3 % 4;
 		int x = 0;
 		while (x < w)
 		{
@@ -462,7 +463,7 @@ TEST(GraphicsBlend, OpaquePixelsKnowWhichRowsGainFromThem)
 			if (y + run < 40)
 				EXPECT_NE(opaque.getRow(y), opaque.getRow(y + run));
 		}
-		EXPECT_EQ(10, kinds[OpaquePixels::ROW_OPAQUE]);
+		EXPECT_EQ(12, kinds[OpaquePixels::ROW_OPAQUE]);
 		EXPECT_GT(kinds[OpaquePixels::ROW_MIXED], 0);
 		EXPECT_GT(kinds[OpaquePixels::ROW_BLENDED], 0);
 

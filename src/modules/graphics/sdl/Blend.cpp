@@ -299,13 +299,40 @@ __attribute__((target("avx2"))) inline __m256i blendBlock16(const uint32_t *s, c
 	return _mm256_testz_si256(_mm256_or_si256(s0, s1), alpha) ? dv : blend16<L>(dv, s0, s1);
 }
 
-// As blendRow8, sixteen pixels a block; narrower rows take the eight-pixel blocks.
+// Eight 16-bit values from a and eight from b in one register.
+__attribute__((target("avx2"))) inline __m256i two8(const uint16_t *a, const uint16_t *b)
+{
+	return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128((const __m128i *) a)),
+								   _mm_loadu_si128((const __m128i *) b), 1);
+}
+
+// Two blocks of eight pixels, a and b, as one of sixteen. They may overlap: each is blended
+// from the screen as it was, so the pixels they share get the same value from both.
+template <Layout L>
+__attribute__((target("avx2"))) inline void blendTwo8(const uint32_t *sa, uint16_t *da, const uint32_t *sb,
+													  uint16_t *db)
+{
+	const __m256i alpha = _mm256_set1_epi32(L == RGBA_HIGH ? 0x000000FF : (int) 0xFF000000);
+	__m256i s0 = _mm256_loadu_si256((const __m256i *) sa);
+	__m256i s1 = _mm256_loadu_si256((const __m256i *) sb);
+	if (_mm256_testz_si256(_mm256_or_si256(s0, s1), alpha))
+		return;
+	__m256i r = blend16<L>(two8(da, db), s0, s1);
+	_mm_storeu_si128((__m128i *) da, _mm256_castsi256_si128(r));
+	_mm_storeu_si128((__m128i *) db, _mm256_extracti128_si256(r, 1));
+}
+
+// As blendRow8, sixteen pixels a block; a row of 8 to 15 is its first and its last eight
+// pixels in one block, and a narrower one goes pixel by pixel.
 template <Layout L>
 __attribute__((target("avx2"))) void blendAVX2(const uint32_t *s, uint16_t *d, int n)
 {
 	if (n < 16)
 	{
-		blendSSE2<L>(s, d, n);
+		if (n >= 8)
+			blendTwo8<L>(s, d, s + n - 8, d + n - 8);
+		else
+			blendScalar<L>(s, d, n);
 		return;
 	}
 	__m256i last = blendBlock16<L>(s + n - 16, d + n - 16);
@@ -343,11 +370,23 @@ __attribute__((target("avx2"))) inline __m256i mixedBlock16(const uint32_t *src,
 	return blendBlock16<L>(src, d);
 }
 
+// As blendTwo8.
+__attribute__((target("avx2"))) inline void opaqueTwo8(const uint16_t *sa, const uint16_t *ea, uint16_t *da,
+													   const uint16_t *sb, const uint16_t *eb, uint16_t *db)
+{
+	__m256i r = opaque16(two8(sa, sb), two8(ea, eb), two8(da, db));
+	_mm_storeu_si128((__m128i *) da, _mm256_castsi256_si128(r));
+	_mm_storeu_si128((__m128i *) db, _mm256_extracti128_si256(r, 1));
+}
+
 __attribute__((target("avx2"))) void opaqueAVX2(const uint16_t *s, const uint16_t *e, uint16_t *d, int n)
 {
 	if (n < 16)
 	{
-		opaqueSSE2(s, e, d, n);
+		if (n >= 8)
+			opaqueTwo8(s, e, d, s + n - 8, e + n - 8, d + n - 8);
+		else
+			opaqueScalar(s, e, d, n);
 		return;
 	}
 	int k = n - 16;
@@ -420,7 +459,44 @@ typedef void (*RectMixed)(const Uint8 *s, int sp, const uint16_t *cut, const uin
 VEMO_BLEND_RECTS(Scalar, )
 #if VEMO_BLEND_X86
 VEMO_BLEND_RECTS(SSE2, )
-VEMO_BLEND_RECTS(AVX2, __attribute__((target("avx2"))))
+
+// As the macro's, except that rows of exactly eight pixels (small sprites, most glyphs) go
+// two at a time in one block of sixteen.
+template <Layout L>
+__attribute__((target("avx2"))) void blendRectAVX2(const Uint8 *s, int sp, Uint8 *d, int dp, int w, int h)
+{
+	int y = 0;
+	if (w == 8)
+		for (; y + 1 < h; y += 2)
+			blendTwo8<L>((const uint32_t *) (s + y * sp), (uint16_t *) (d + y * dp),
+						 (const uint32_t *) (s + (y + 1) * sp), (uint16_t *) (d + (y + 1) * dp));
+	for (; y < h; y++)
+		blendAVX2<L>((const uint32_t *) (s + y * sp), (uint16_t *) (d + y * dp), w);
+}
+
+__attribute__((target("avx2"))) void opaqueRectAVX2(const uint16_t *cut, const uint16_t *carry, int stride, Uint8 *d,
+													int dp, int w, int h)
+{
+	int y = 0;
+	if (w == 8)
+		for (; y + 1 < h; y += 2)
+		{
+			size_t a = (size_t) y * stride, b = a + stride;
+			opaqueTwo8(cut + a, carry + a, (uint16_t *) (d + y * dp), cut + b, carry + b,
+					   (uint16_t *) (d + (y + 1) * dp));
+		}
+	for (; y < h; y++)
+		opaqueAVX2(cut + (size_t) y * stride, carry + (size_t) y * stride, (uint16_t *) (d + y * dp), w);
+}
+
+template <Layout L>
+__attribute__((target("avx2"))) void mixedRectAVX2(const Uint8 *s, int sp, const uint16_t *cut,
+												   const uint16_t *carry, int stride, Uint8 *d, int dp, int w, int h)
+{
+	for (int y = 0; y < h; y++)
+		mixedAVX2<L>((const uint32_t *) (s + y * sp), cut + (size_t) y * stride, carry + (size_t) y * stride,
+					 (uint16_t *) (d + y * dp), w);
+}
 #endif
 
 #undef VEMO_BLEND_RECTS
