@@ -473,6 +473,8 @@ TEST(GraphicsBlend, OpaquePixelsKnowWhichRowsGainFromThem)
 			for (int x = 0; x < 30; x++)
 				px32(sparse, x, y) = rng() | (x % 8 != 7 ? l.a : 0);
 		EXPECT_TRUE(OpaquePixels(sparse).empty());
+		EXPECT_EQ(nullptr, OpaquePixels::of(sparse));
+		EXPECT_NE(nullptr, OpaquePixels::of(s));
 		// A narrow surface wholly opaque gains.
 		Surface narrow(source(l, 3, 2));
 		for (int y = 0; y < 2; y++)

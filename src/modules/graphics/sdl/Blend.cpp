@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <new>
 #include <utility>
 
 // SSE2 is part of every x86-64 processor; AVX2 is asked for at run time.
@@ -703,6 +704,20 @@ OpaquePixels::OpaquePixels(const SDL_Surface *src)
 		if (kinds[y] == kinds[y + 1])
 			runs[y] = runs[y + 1] + 1;
 	rows = std::move(kinds);
+}
+
+std::unique_ptr<OpaquePixels> OpaquePixels::of(const SDL_Surface *src)
+{
+	try
+	{
+		std::unique_ptr<OpaquePixels> p(new OpaquePixels(src));
+		if (!p->empty())
+			return p;
+	}
+	catch (const std::bad_alloc &)
+	{
+	}
+	return nullptr;
 }
 
 int blit(SDL_Surface *src, SDL_Rect *srcrect, SDL_Surface *dst, SDL_Rect *dstrect, const OpaquePixels *opaque)

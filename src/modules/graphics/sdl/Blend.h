@@ -3,6 +3,7 @@
 
 #include <SDL/SDL.h>
 
+#include <memory>
 #include <vector>
 
 namespace vemo
@@ -24,6 +25,10 @@ public:
 	// Empty when blit would not blend src itself, or src has no run of opaque pixels long
 	// enough to gain from this.
 	explicit OpaquePixels(const SDL_Surface *src);
+
+	// src's, or null when they would be empty or there is no memory for them: blit then
+	// blends every pixel of src, with the same bytes.
+	static std::unique_ptr<OpaquePixels> of(const SDL_Surface *src);
 
 	bool empty() const { return rows.empty(); }
 

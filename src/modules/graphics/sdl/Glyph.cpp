@@ -83,9 +83,7 @@ bool Glyph::loadVolatile()
 		}
 		SDL_UnlockSurface(surface);
 	}
-	opaque.reset(new OpaquePixels(surface));
-	if (opaque->empty())
-		opaque.reset();
+	opaque = OpaquePixels::of(surface);
 	return true;
 }
 

@@ -79,9 +79,7 @@ bool Image::loadVolatile()
 		memcpy(surface->pixels, data->getData(), std::min(size, surface->pitch * h));
 		SDL_UnlockSurface(surface);
 	}
-	opaque.reset(new OpaquePixels(surface));
-	if (opaque->empty())
-		opaque.reset();
+	opaque = OpaquePixels::of(surface);
 	return true;
 }
 
