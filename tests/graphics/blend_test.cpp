@@ -3,6 +3,8 @@
 // written back, and the answer) must agree. Each path of the blend is forced in turn.
 #include "graphics/sdl/Blend.h"
 
+#include "paths.h"
+
 #include <SDL/SDL.h>
 #include <SDL/SDL_rotozoom.h>
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include <vector>
 
 using namespace vemo::graphics::sdl;
+using graphicstest::eachPath;
 
 namespace
 {
@@ -28,40 +31,6 @@ struct Layout
 const Layout IMAGE = {"image", 0xFF000000, 0x00FF0000, 0x0000FF00, 0x000000FF};
 const Layout GLYPH = {"glyph", 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000};
 const Layout LAYOUTS[] = {IMAGE, GLYPH};
-
-const blend::Path PATHS[] = {blend::PATH_SCALAR, blend::PATH_SSE2, blend::PATH_AVX2};
-
-const char *pathName(blend::Path p)
-{
-	switch (p)
-	{
-	case blend::PATH_SCALAR:
-		return "scalar";
-	case blend::PATH_SSE2:
-		return "SSE2";
-	case blend::PATH_AVX2:
-		return "AVX2";
-	default:
-		return "auto";
-	}
-}
-
-// Runs f once with each path this processor can run; puts the automatic choice back.
-void eachPath(const std::function<void(blend::Path)> &f)
-{
-	for (blend::Path p : PATHS)
-	{
-		if (!blend::usePath(p))
-		{
-			printf("the %s path cannot run here: not tested\n", pathName(p));
-			continue;
-		}
-		EXPECT_EQ(p, blend::currentPath());
-		SCOPED_TRACE(pathName(p));
-		f(p);
-	}
-	blend::usePath(blend::PATH_AUTO);
-}
 
 struct Surface
 {
@@ -128,7 +97,7 @@ struct Result
 
 // Blits src onto a copy of dst with SDL and onto another copy with ours, and compares.
 ::testing::AssertionResult sameAsSDL(SDL_Surface *src, const SDL_Rect *srcrect, SDL_Surface *dst,
-									 const SDL_Rect *dstrect)
+									 const SDL_Rect *dstrect, const OpaquePixels *opaque = nullptr)
 {
 	Surface want(copyOf(dst)), got(copyOf(dst));
 	SDL_Rect sr1, sr2, dr1, dr2;
@@ -138,7 +107,7 @@ struct Result
 	if (dstrect != nullptr)
 		dr1 = dr2 = *dstrect, pdr1 = &dr1, pdr2 = &dr2;
 	int a1 = SDL_UpperBlit(src, psr1, want, pdr1);
-	int a2 = blit(src, psr2, got, pdr2);
+	int a2 = blit(src, psr2, got, pdr2, opaque);
 	if (a1 != a2)
 		return ::testing::AssertionFailure() << "SDL answered " << a1 << ", ours " << a2;
 	if (dstrect != nullptr && memcmp(&dr1, &dr2, sizeof(SDL_Rect)) != 0)
@@ -405,6 +374,216 @@ TEST(GraphicsBlend, ClipsAsSDLDoes)
 			}
 			// No destination rectangle: SDL blits at the top-left corner.
 			EXPECT_TRUE(sameAsSDL(src, nullptr, dst, nullptr));
+		});
+	}
+}
+
+// --- opaque pixels cut ahead of time ---------------------------------------------------------
+
+// Every source value of every channel at alpha 255 against every 565 screen value: row
+// block v holds source channels that each run through all 256 values as v does, over all
+// 65,536 screen values.
+TEST(GraphicsBlend, OpaquePixelsGiveSDLsBlendForEverySourceAndScreenValue)
+{
+	for (const Layout &l : LAYOUTS)
+	{
+		SCOPED_TRACE(l.name);
+		Surface dst(screen565(4096, 16));
+		for (int y = 0; y < 16; y++)
+			for (int x = 0; x < 4096; x++)
+				px16(dst, x, y) = (Uint16) (y * 4096 + x);
+		Surface src(source(l, 4096, 16));
+		eachPath([&](blend::Path) {
+			for (unsigned v = 0; v < 256; v++)
+			{
+				Uint32 p = pack(l, v, (v * 7 + 3) % 256, (v * 13 + 5) % 256, 255);
+				for (int y = 0; y < 16; y++)
+					for (int x = 0; x < 4096; x++)
+						px32(src, x, y) = p;
+				OpaquePixels opaque(src);
+				ASSERT_FALSE(opaque.empty());
+				ASSERT_EQ(OpaquePixels::ROW_OPAQUE, opaque.getRow(0));
+				ASSERT_TRUE(sameAsSDL(src, nullptr, dst, nullptr, &opaque)) << "source value " << v;
+			}
+		});
+	}
+}
+
+// A source of opaque rows, rows with opaque runs of every length among other alphas, and
+// rows of scattered opaque pixels, three rows of each kind in turn: its rows take each of
+// the three ways, in runs of one to three rows.
+SDL_Surface *mixedSource(const Layout &l, int w, int h, std::mt19937 &rng)
+{
+	SDL_Surface *s = source(l, w, h);
+	for (int y = 0; y < h; y++)
+	{
+		int kind = y / 3 % 4;
+		int x = 0;
+		while (x < w)
+		{
+			// A run of opaque pixels, then a run of others.
+			int run = kind == 0 ? w : kind == 1 ? 1 + (int) (rng() % 40) : (int) (rng() % 3);
+			for (int i = 0; i < run && x < w; i++, x++)
+				px32(s, x, y) = rng() | l.a;
+			int other = kind == 0 ? 0 : 1 + (int) (rng() % 5);
+			for (int i = 0; i < other && x < w; i++, x++)
+			{
+				Uint32 p = rng();
+				// Transparent, nearly opaque and any.
+				px32(s, x, y) = i % 3 == 0 ? p & ~l.a : i % 3 == 1 ? (p | l.a) & ~(l.a & 0x01010101) : p & ~l.a;
+				if (i % 3 == 2)
+					px32(s, x, y) |= pack(l, 0, 0, 0, rng() % 255);
+			}
+		}
+	}
+	return s;
+}
+
+TEST(GraphicsBlend, OpaquePixelsKnowWhichRowsGainFromThem)
+{
+	std::mt19937 rng(8);
+	for (const Layout &l : LAYOUTS)
+	{
+		SCOPED_TRACE(l.name);
+		Surface s(mixedSource(l, 64, 40, rng));
+		OpaquePixels opaque(s);
+		ASSERT_FALSE(opaque.empty());
+		EXPECT_EQ(64, opaque.getWidth());
+		EXPECT_EQ(40, opaque.getHeight());
+		int kinds[3] = {0, 0, 0};
+		for (int y = 0; y < 40; y++)
+		{
+			kinds[opaque.getRow(y)]++;
+			// A run takes every row of the kind up to the next row of another.
+			int run = opaque.getRun(y);
+			ASSERT_GE(run, 1);
+			ASSERT_LE(y + run, 40);
+			for (int i = 1; i < run; i++)
+				EXPECT_EQ(opaque.getRow(y), opaque.getRow(y + i));
+			if (y + run < 40)
+				EXPECT_NE(opaque.getRow(y), opaque.getRow(y + run));
+		}
+		EXPECT_EQ(12, kinds[OpaquePixels::ROW_OPAQUE]);
+		EXPECT_GT(kinds[OpaquePixels::ROW_MIXED], 0);
+		EXPECT_GT(kinds[OpaquePixels::ROW_BLENDED], 0);
+
+		// No run of eight opaque pixels: nothing to gain.
+		Surface sparse(source(l, 30, 5));
+		for (int y = 0; y < 5; y++)
+			for (int x = 0; x < 30; x++)
+				px32(sparse, x, y) = rng() | (x % 8 != 7 ? l.a : 0);
+		EXPECT_TRUE(OpaquePixels(sparse).empty());
+		EXPECT_EQ(nullptr, OpaquePixels::of(sparse));
+		EXPECT_NE(nullptr, OpaquePixels::of(s));
+		// A narrow surface wholly opaque gains.
+		Surface narrow(source(l, 3, 2));
+		for (int y = 0; y < 2; y++)
+			for (int x = 0; x < 3; x++)
+				px32(narrow, x, y) = rng() | l.a;
+		EXPECT_FALSE(OpaquePixels(narrow).empty());
+	}
+	// Surfaces that blit leaves to SDL have none.
+	Surface keyed(source(IMAGE, 16, 2));
+	SDL_FillRect(keyed, nullptr, 0xFFFFFFFF);
+	SDL_SetColorKey(keyed, SDL_SRCCOLORKEY, 0x12345678);
+	EXPECT_TRUE(OpaquePixels(keyed).empty());
+	Surface rgb(screen565(16, 2));
+	EXPECT_TRUE(OpaquePixels(rgb).empty());
+	EXPECT_TRUE(OpaquePixels(nullptr).empty());
+}
+
+TEST(GraphicsBlend, OpaquePixelsOfMillionsOfRandomPixels)
+{
+	std::mt19937 rng(31337);
+	for (const Layout &l : LAYOUTS)
+	{
+		SCOPED_TRACE(l.name);
+		const int W = 1000, H = 1000;
+		Surface src(mixedSource(l, W, H, rng)), dst(screen565(W, H));
+		for (int y = 0; y < H; y++)
+			for (int x = 0; x < W; x++)
+				px16(dst, x, y) = (Uint16) rng();
+		OpaquePixels opaque(src);
+		SDL_Rect at = {0, 0, 0, 0};
+		eachPath([&](blend::Path) { EXPECT_TRUE(sameAsSDL(src, nullptr, dst, &at, &opaque)); });
+	}
+}
+
+// Every width from 1 to 40 from every source and destination alignment, on rows of each
+// kind, and whole surfaces of each width.
+TEST(GraphicsBlend, OpaquePixelsAtEveryWidthAndAlignment)
+{
+	std::mt19937 rng(77);
+	for (const Layout &l : LAYOUTS)
+	{
+		SCOPED_TRACE(l.name);
+		Surface src(mixedSource(l, 60, 16, rng)), dst(screen565(53, 20));
+		for (int y = 0; y < dst->h; y++)
+			for (int x = 0; x < dst->w; x++)
+				px16(dst, x, y) = (Uint16) rng();
+		OpaquePixels opaque(src);
+		eachPath([&](blend::Path) {
+			for (int w = 1; w <= 40; w++)
+				for (int sx = 0; sx < 20; sx += (sx < 4 ? 1 : 5))
+					for (int dx = 0; dx < 4; dx++)
+					{
+						SDL_Rect part = {(Sint16) sx, (Sint16) (w % 4), (Uint16) w, 13}, at = {(Sint16) dx, 2, 0, 0};
+						EXPECT_TRUE(sameAsSDL(src, &part, dst, &at, &opaque))
+							<< "width " << w << " from " << sx << " to " << dx;
+					}
+			for (int w = 1; w <= 40; w++)
+			{
+				Surface whole(mixedSource(l, w, 8, rng));
+				OpaquePixels own(whole);
+				SDL_Rect at = {(Sint16) (w % 7), 1, 0, 0};
+				EXPECT_TRUE(sameAsSDL(whole, nullptr, dst, &at, &own)) << "width " << w;
+			}
+		});
+	}
+}
+
+// Positions, source rectangles and clip rectangles past each edge, as for the blend.
+TEST(GraphicsBlend, OpaquePixelsClipAsSDLDoes)
+{
+	std::mt19937 rng(4243);
+	auto pick = [&](std::initializer_list<int> edges, int lo, int hi) {
+		if (rng() % 3 == 0)
+			return edges.begin()[rng() % edges.size()];
+		return lo + (int) (rng() % (unsigned) (hi - lo + 1));
+	};
+	for (const Layout &l : LAYOUTS)
+	{
+		SCOPED_TRACE(l.name);
+		Surface src(mixedSource(l, 37, 23, rng)), dst(screen565(61, 45));
+		for (int y = 0; y < dst->h; y++)
+			for (int x = 0; x < dst->w; x++)
+				px16(dst, x, y) = (Uint16) rng();
+		OpaquePixels opaque(src);
+		const SDL_Rect edges[] = {{-5, 10, 0, 0}, {50, 10, 0, 0}, {10, -7, 0, 0}, {10, 30, 0, 0},
+								  {-36, -22, 0, 0}, {60, 44, 0, 0}, {-37, 0, 0, 0}, {61, 0, 0, 0},
+								  {0, -23, 0, 0}, {0, 45, 0, 0}, {-32768, -32768, 0, 0}, {32767, 32767, 0, 0}};
+		eachPath([&](blend::Path) {
+			for (const SDL_Rect &e : edges)
+				EXPECT_TRUE(sameAsSDL(src, nullptr, dst, &e, &opaque)) << e.x << "," << e.y;
+			for (int i = 0; i < 6000; i++)
+			{
+				Surface target(copyOf(dst));
+				if (rng() % 2)
+				{
+					SDL_Rect clip = {(Sint16) pick({0, -10, 60, 70}, -10, 70), (Sint16) pick({0, -10, 44, 50}, -10, 50),
+									 (Uint16) pick({0, 1, 61, 100}, 0, 70), (Uint16) pick({0, 1, 45, 100}, 0, 50)};
+					SDL_SetClipRect(target, &clip);
+				}
+				SDL_Rect at = {(Sint16) pick({-32768, 32767, -40, 0, 60, 61}, -45, 70),
+							   (Sint16) pick({-32768, 32767, -25, 0, 44, 45}, -30, 50), 0, 0};
+				SDL_Rect part = {(Sint16) pick({-32768, 32767, -37, 0, 36, 37}, -40, 40),
+								 (Sint16) pick({-32768, 32767, -23, 0, 22, 23}, -25, 25),
+								 (Uint16) pick({0, 1, 37, 65535}, 0, 45), (Uint16) pick({0, 1, 23, 65535}, 0, 30)};
+				bool whole = rng() % 4 == 0;
+				ASSERT_TRUE(sameAsSDL(src, whole ? nullptr : &part, target, &at, &opaque))
+					<< "case " << i << ": at " << at.x << "," << at.y << " part " << part.x << "," << part.y << " "
+					<< part.w << "x" << part.h << (whole ? " (whole)" : "");
+			}
 		});
 	}
 }

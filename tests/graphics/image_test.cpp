@@ -1,5 +1,6 @@
 // Images and quads drawn through vemo.graphics.draw and drawq, compared with the same blits
 // and SDL_gfx rotozooms made directly from a 32-bit surface of the same pixels.
+#include "paths.h"
 #include "screen.h"
 
 #include "graphics/sdl/Graphics.h"
@@ -10,6 +11,8 @@
 
 #include <cmath>
 #include <functional>
+#include <random>
+#include <string>
 #include <vector>
 
 using namespace graphicstest;
@@ -256,4 +259,84 @@ TEST(GraphicsImage, ImagesOutliveTheRenderer)
 	ASSERT_TRUE(rt.run("package.loaded['vemo.graphics'] = nil require('vemo.graphics')"
 					   " assert(vemo.graphics.setMode(50, 50)) vemo.graphics.clear() draw(img, 0, 0)"));
 	EXPECT_NE(nullptr, vemo::graphics::sdl::instance);
+}
+
+namespace
+{
+
+// Mostly opaque: whole opaque rows, rows with runs of opaque pixels among translucent and
+// transparent ones. seed changes every colour, so two of them tell which was drawn.
+Uint32 opaquePixel(int x, int y, int seed)
+{
+	Uint32 r = (x * 37 + seed) % 256, g = (y * 53 + seed * 3) % 256, b = (x * y * 11 + seed) % 256;
+	Uint32 a = y % 3 != 2 || x % 11 < 8 ? 255 : ((x + y) * 29) % 256;
+	return r << 24 | g << 16 | b << 8 | a;
+}
+
+const char *OPAQUE_PATTERN = "function opaque(w, h, seed, d)"
+							 "  d = d or vemo.image.newImageData(w, h)"
+							 "  d:mapPixel(function(x, y)"
+							 "    local a = ((x + y) * 29) % 256"
+							 "    if y % 3 ~= 2 or x % 11 < 8 then a = 255 end"
+							 "    return (x * 37 + seed) % 256, (y * 53 + seed * 3) % 256, (x * y * 11 + seed) % 256, a"
+							 "  end)"
+							 "  return d "
+							 "end ";
+
+SDL_Surface *opaqueSurface(int w, int h, int seed)
+{
+	SDL_Surface *s = SDL_CreateRGBSurface(SDL_SRCALPHA, w, h, 32, 0xFF000000, 0x00FF0000, 0x0000FF00,
+										  0x000000FF);
+	for (int y = 0; y < h; y++)
+		for (int x = 0; x < w; x++)
+			((Uint32 *) ((Uint8 *) s->pixels + y * s->pitch))[x] = opaquePixel(x, y, seed);
+	return s;
+}
+
+} // anonymous namespace
+
+// Opaque pixels are cut to the screen ahead of time, from the pixels copied when the image
+// is made and again when it is loaded again: draws and quads over a random picture, past
+// every edge, give SDL's blit of those pixels.
+TEST(GraphicsImage, OpaquePixelsAreThoseOfTheCopy)
+{
+	Runtime rt;
+	ASSERT_TRUE(rt.run(std::string(OPAQUE_PATTERN) + "data = opaque(61, 37, 1) img = vemo.graphics.newImage(data)"
+													 " opaque(61, 37, 2, data)"
+													 " q = vemo.graphics.newQuad(5, 3, 33, 17, 61, 37)"));
+	lua_getglobal(rt.L, "img");
+	vemo::graphics::sdl::Image *image = vemo::graphics::luax_checkimage(rt.L, -1);
+	lua_pop(rt.L, 1);
+	std::mt19937 rng(12);
+	const int at[][2] = {{0, 0}, {3, 4}, {-20, 10}, {300, 220}, {-60, -36}, {280, -5}, {100, 230}};
+
+	for (int seed : {1, 2})
+	{
+		SCOPED_TRACE("seed " + std::to_string(seed));
+		SDL_Surface *src = opaqueSurface(61, 37, seed);
+		eachPath([&](Path) {
+			SDL_Surface *screen = SDL_GetVideoSurface();
+			for (int y = 0; y < screen->h; y++)
+				for (int x = 0; x < screen->w; x++)
+					((Uint16 *) ((Uint8 *) screen->pixels + y * screen->pitch))[x] = (Uint16) rng();
+			SDL_Surface *o = oracle();
+			SDL_BlitSurface(screen, nullptr, o, nullptr);
+			std::string lua;
+			SDL_Rect part = {5, 3, 33, 17};
+			for (auto &p : at)
+			{
+				std::string xy = std::to_string(p[0]) + ", " + std::to_string(p[1]);
+				lua += "vemo.graphics.draw(img, " + xy + ") vemo.graphics.drawq(img, q, " + xy + ") ";
+				blit(src, nullptr, o, p[0], p[1]);
+				blit(src, &part, o, p[0], p[1]);
+			}
+			ASSERT_TRUE(rt.run(lua));
+			EXPECT_TRUE(sameFrame(o));
+			SDL_FreeSurface(o);
+		});
+		SDL_FreeSurface(src);
+		// Loaded again: the data's pixels now.
+		image->unloadVolatile();
+		EXPECT_TRUE(image->loadVolatile());
+	}
 }

@@ -1,5 +1,6 @@
 // Text: TrueType glyphs compared with FreeType's own coverage blitted by the test, and the
 // placement of lines, wraps and alignments with an image font whose every advance is 10.
+#include "paths.h"
 #include "screen.h"
 
 #include "boot/embedded.h"
@@ -10,6 +11,8 @@
 
 #include <cmath>
 #include <functional>
+#include <random>
+#include <string>
 #include <vector>
 
 VEMO_EMBEDDED(vera_ttf)
@@ -284,4 +287,109 @@ TEST(GraphicsText, AFontMadeBeforeTheScreenPrintsNothing)
 	SDL_Surface *o = oracle();
 	EXPECT_TRUE(sameFrame(o));
 	SDL_FreeSurface(o);
+}
+
+namespace
+{
+
+// Image fonts whose glyphs are 1 to 24 pixels wide ('A' to 'X'), of the given height: rows
+// wholly opaque, rows of every alpha, transparent pixels. The formulas are the Lua
+// function's below; green is odd, so no pixel is the spacer's colour.
+const int NARROWEST = 1, WIDEST = 24;
+
+void pixelOf(int k, int i, int y, Uint8 *p)
+{
+	p[0] = (Uint8) ((k * 40 + i * 7) % 256);
+	p[1] = (Uint8) ((y * 16 + i * 2 + 1) % 256);
+	p[2] = (Uint8) ((k * 13 + y) % 256);
+	p[3] = (Uint8) (y % 3 == 0 ? 255 : (i + y + k) % 4 == 0 ? 0 : ((i + y) * 29 + k) % 256);
+}
+
+const char *WIDTHS_FONT = "function widthsfont(h)"
+						  "  local kof, iof, x = {}, {}, 1"
+						  "  for k = 0, 23 do for i = 0, k do kof[x], iof[x] = k, i x = x + 1 end x = x + 1 end"
+						  "  local d = vemo.image.newImageData(x, h)"
+						  "  d:mapPixel(function(x, y)"
+						  "    local k, i = kof[x], iof[x]"
+						  "    if not k then return 255, 0, 255, 255 end"
+						  "    local a = ((i + y) * 29 + k) % 256"
+						  "    if (i + y + k) % 4 == 0 then a = 0 end"
+						  "    if y % 3 == 0 then a = 255 end"
+						  "    return (k * 40 + i * 7) % 256, (y * 16 + i * 2 + 1) % 256, (k * 13 + y) % 256, a"
+						  "  end)"
+						  "  return vemo.graphics.newImageFont(d, 'ABCDEFGHIJKLMNOPQRSTUVWX')"
+						  "end ";
+
+void loadWidthsFont(OracleFont &f, int h)
+{
+	f.height = h;
+	for (int k = 0; k < WIDEST - NARROWEST + 1; k++)
+	{
+		Glyph &g = f.glyphs['A' + k];
+		g.surface = OracleFont::rgbaSurface(k + 1, h);
+		for (int y = 0; y < h; y++)
+			for (int i = 0; i <= k; i++)
+				pixelOf(k, i, y, (Uint8 *) g.surface->pixels + y * g.surface->pitch + i * 4);
+	}
+}
+
+} // anonymous namespace
+
+// Glyph surfaces are padded with transparent columns for the blend's sake: every glyph of
+// the built-in font at several sizes and of image fonts of every glyph width, printed over
+// a random picture at positions past each edge of an odd-sized screen, gives what SDL's
+// blit of the unpadded bitmap gives.
+TEST(GraphicsText, PaddedGlyphsDrawAsTheirBitmaps)
+{
+	Runtime rt;
+	ASSERT_TRUE(rt.run(WIDTHS_FONT + std::string("assert(vemo.graphics.setMode(45, 29))")));
+	const int xs[] = {-30, -9, -3, -1, 0, 2, 5, 13, 40, 44, 45};
+	const int ys[] = {-5, 0, 7, 25};
+	std::string positions = "positions = {";
+	for (int x : xs)
+		for (int y : ys)
+			positions += "{" + std::to_string(x) + ", " + std::to_string(y) + "}, ";
+	ASSERT_TRUE(rt.run(positions + "}"));
+
+	struct Font
+	{
+		std::string name, lua;
+		std::function<void(OracleFont &)> load;
+		int first, last;
+	};
+	std::vector<Font> fonts;
+	for (int size : {8, 12, 20, 37})
+		fonts.push_back({"built-in at " + std::to_string(size), "vemo.graphics.newFont(" + std::to_string(size) + ")",
+						 [size](OracleFont &f) { loadTrueType(f, size); }, 1, 255});
+	for (int h : {1, 15, 40})
+		fonts.push_back({"image font " + std::to_string(h) + " tall", "widthsfont(" + std::to_string(h) + ")",
+						 [h](OracleFont &f) { loadWidthsFont(f, h); }, 'A', 'A' + WIDEST - NARROWEST});
+
+	std::mt19937 rng(64);
+	for (const Font &font : fonts)
+	{
+		SCOPED_TRACE(font.name);
+		OracleFont oracleFont;
+		font.load(oracleFont);
+		ASSERT_TRUE(rt.run("vemo.graphics.setFont(" + font.lua + ")"));
+		eachPath([&](Path) {
+			for (int c = font.first; c <= font.last; c++)
+			{
+				SDL_Surface *screen = SDL_GetVideoSurface();
+				for (int y = 0; y < screen->h; y++)
+					for (int x = 0; x < screen->w; x++)
+						((Uint16 *) ((Uint8 *) screen->pixels + y * screen->pitch))[x] = (Uint16) rng();
+				SDL_Surface *o = oracle();
+				SDL_BlitSurface(screen, nullptr, o, nullptr);
+				// With an angle the line is one line: a newline is a glyph too.
+				ASSERT_TRUE(rt.run("local s = string.char(" + std::to_string(c)
+								   + ") for _, p in ipairs(positions) do vemo.graphics.print(s, p[1], p[2], 0) end"));
+				for (int x : xs)
+					for (int y : ys)
+						oracleFont.print(o, std::string(1, (char) c), x, y);
+				EXPECT_TRUE(sameFrame(o)) << "glyph " << c;
+				SDL_FreeSurface(o);
+			}
+		});
+	}
 }

@@ -337,13 +337,19 @@ int w_drawq(lua_State *L)
 	checkthread(L);
 	sdl::Image *image = luax_checkimage(L, 1);
 	sdl::Quad *quad = luax_checkframe(L, 2);
+	// As in draw: the arguments past the last one are not looked at.
+	int n = lua_gettop(L);
 	float x = (float) luaL_checknumber(L, 3);
 	float y = (float) luaL_checknumber(L, 4);
-	float angle = (float) luaL_optnumber(L, 5, 0);
-	float sx = (float) luaL_optnumber(L, 6, 1);
-	float sy = (float) luaL_optnumber(L, 7, sx);
-	float ox = (float) luaL_optnumber(L, 8, 0);
-	float oy = (float) luaL_optnumber(L, 9, 0);
+	float angle = 0, sx = 1, sy = 1, ox = 0, oy = 0;
+	if (n > 4)
+	{
+		angle = (float) luaL_optnumber(L, 5, 0);
+		sx = (float) luaL_optnumber(L, 6, 1);
+		sy = (float) luaL_optnumber(L, 7, sx);
+		ox = (float) luaL_optnumber(L, 8, 0);
+		oy = (float) luaL_optnumber(L, 9, 0);
+	}
 	image->drawq(quad, x, y, angle, sx, sy, ox, oy);
 	return 0;
 }

@@ -5,11 +5,6 @@ namespace vemo
 namespace graphics
 {
 
-sdl::Image *luax_checkimage(lua_State *L, int idx)
-{
-	return luax_checktype<sdl::Image>(L, idx, "Image", GRAPHICS_IMAGE_T);
-}
-
 int w_Image_getWidth(lua_State *L)
 {
 	sdl::Image *t = luax_checkimage(L, 1);

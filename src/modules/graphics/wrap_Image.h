@@ -9,7 +9,12 @@ namespace vemo
 namespace graphics
 {
 
-sdl::Image *luax_checkimage(lua_State *L, int idx);
+// Inline: drawq reads its image with it on every call.
+inline sdl::Image *luax_checkimage(lua_State *L, int idx)
+{
+	return luax_checktype<sdl::Image>(L, idx, "Image", GRAPHICS_IMAGE_T);
+}
+
 int w_Image_getWidth(lua_State *L);
 int w_Image_getHeight(lua_State *L);
 int luaopen_image(lua_State *L);

@@ -5,11 +5,6 @@ namespace vemo
 namespace graphics
 {
 
-sdl::Quad *luax_checkframe(lua_State *L, int idx)
-{
-	return luax_checktype<sdl::Quad>(L, idx, "Quad", GRAPHICS_QUAD_T);
-}
-
 int w_Quad_flip(lua_State *L)
 {
 	sdl::Quad *t = luax_checkframe(L, 1);

@@ -9,7 +9,12 @@ namespace vemo
 namespace graphics
 {
 
-sdl::Quad *luax_checkframe(lua_State *L, int idx);
+// Inline: drawq reads its quad with it on every call.
+inline sdl::Quad *luax_checkframe(lua_State *L, int idx)
+{
+	return luax_checktype<sdl::Quad>(L, idx, "Quad", GRAPHICS_QUAD_T);
+}
+
 int w_Quad_flip(lua_State *L);
 int w_Quad_setViewport(lua_State *L);
 int w_Quad_getViewport(lua_State *L);

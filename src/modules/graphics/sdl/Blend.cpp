@@ -1,7 +1,10 @@
 #include "graphics/sdl/Blend.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <new>
+#include <utility>
 
 // SSE2 is part of every x86-64 processor; AVX2 is asked for at run time.
 #if defined(__SSE2__)
@@ -68,6 +71,30 @@ inline void blendScalar(const uint32_t *s, uint16_t *d, int n)
 {
 	for (int i = 0; i < n; i++)
 		d[i] = blendPixel<L>(s[i], d[i]);
+}
+
+// An opaque pixel from its cut value s and its carry bits e (see OpaquePixels): a channel
+// takes its one when it may and the screen's value of it is larger.
+inline uint16_t opaquePixel(uint16_t s, uint16_t e, uint16_t d)
+{
+	unsigned c = ((d >> 11) > (s >> 11) ? 0x0800u : 0u) | ((d & 0x07E0u) > (s & 0x07E0u) ? 0x0020u : 0u)
+				 | ((d & 0x001Fu) > (s & 0x001Fu) ? 0x0001u : 0u);
+	return (uint16_t) (s + (c & e));
+}
+
+const uint16_t OPAQUE_BIT = 0x8000;
+
+inline void opaqueScalar(const uint16_t *s, const uint16_t *e, uint16_t *d, int n)
+{
+	for (int i = 0; i < n; i++)
+		d[i] = opaquePixel(s[i], e[i], d[i]);
+}
+
+template <Layout L>
+inline void mixedScalar(const uint32_t *src, const uint16_t *s, const uint16_t *e, uint16_t *d, int n)
+{
+	for (int i = 0; i < n; i++)
+		d[i] = (e[i] & OPAQUE_BIT) != 0 ? opaquePixel(s[i], e[i], d[i]) : blendPixel<L>(src[i], d[i]);
 }
 
 // --- eight pixels at once (SSE2, every x86-64) ----------------------------------------
@@ -159,6 +186,64 @@ void blendSSE2(const uint32_t *s, uint16_t *d, int n)
 		blendScalar<L>(s, d, n);
 }
 
+// Eight opaque pixels. The red comparison is made on the shifted value: the signed
+// comparison cannot take red in the top bits.
+inline __m128i opaque8(__m128i s, __m128i e, __m128i d)
+{
+	const __m128i gm = _mm_set1_epi16(0x07E0), bm = _mm_set1_epi16(0x001F);
+	__m128i r = _mm_and_si128(_mm_cmpgt_epi16(_mm_srli_epi16(d, 11), _mm_srli_epi16(s, 11)),
+							  _mm_set1_epi16(0x0800));
+	__m128i g = _mm_and_si128(_mm_cmpgt_epi16(_mm_and_si128(d, gm), _mm_and_si128(s, gm)), _mm_set1_epi16(0x0020));
+	__m128i b = _mm_and_si128(_mm_cmpgt_epi16(_mm_and_si128(d, bm), _mm_and_si128(s, bm)), _mm_set1_epi16(0x0001));
+	return _mm_add_epi16(s, _mm_and_si128(_mm_or_si128(_mm_or_si128(r, g), b), e));
+}
+
+inline __m128i opaqueBlock8(const uint16_t *s, const uint16_t *e, const uint16_t *d)
+{
+	return opaque8(_mm_loadu_si128((const __m128i *) s), _mm_loadu_si128((const __m128i *) e),
+				   _mm_loadu_si128((const __m128i *) d));
+}
+
+// Eight pixels, cut when all are opaque and blended otherwise.
+template <Layout L>
+inline __m128i mixedBlock8(const uint32_t *src, const uint16_t *s, const uint16_t *e, const uint16_t *d)
+{
+	__m128i ev = _mm_loadu_si128((const __m128i *) e);
+	// The opaque bit is the top bit of each lane's high byte.
+	if ((_mm_movemask_epi8(ev) & 0xAAAA) == 0xAAAA)
+		return opaque8(_mm_loadu_si128((const __m128i *) s), ev, _mm_loadu_si128((const __m128i *) d));
+	return blendBlock8<L>(src, d);
+}
+
+// As blendRow8: the last block first, stored last.
+void opaqueSSE2(const uint16_t *s, const uint16_t *e, uint16_t *d, int n)
+{
+	if (n < 8)
+	{
+		opaqueScalar(s, e, d, n);
+		return;
+	}
+	__m128i last = opaqueBlock8(s + n - 8, e + n - 8, d + n - 8);
+	for (int i = 0; i < n - 8; i += 8)
+		_mm_storeu_si128((__m128i *) (d + i), opaqueBlock8(s + i, e + i, d + i));
+	_mm_storeu_si128((__m128i *) (d + n - 8), last);
+}
+
+template <Layout L>
+void mixedSSE2(const uint32_t *src, const uint16_t *s, const uint16_t *e, uint16_t *d, int n)
+{
+	if (n < 8)
+	{
+		mixedScalar<L>(src, s, e, d, n);
+		return;
+	}
+	int k = n - 8;
+	__m128i last = mixedBlock8<L>(src + k, s + k, e + k, d + k);
+	for (int i = 0; i < k; i += 8)
+		_mm_storeu_si128((__m128i *) (d + i), mixedBlock8<L>(src + i, s + i, e + i, d + i));
+	_mm_storeu_si128((__m128i *) (d + k), last);
+}
+
 // --- sixteen pixels at once (AVX2, where the processor has it) --------------------------
 
 template <Layout L>
@@ -215,19 +300,117 @@ __attribute__((target("avx2"))) inline __m256i blendBlock16(const uint32_t *s, c
 	return _mm256_testz_si256(_mm256_or_si256(s0, s1), alpha) ? dv : blend16<L>(dv, s0, s1);
 }
 
-// As blendRow8, sixteen pixels a block; narrower rows take the eight-pixel blocks.
+// Eight 16-bit values from a and eight from b in one register.
+__attribute__((target("avx2"))) inline __m256i two8(const uint16_t *a, const uint16_t *b)
+{
+	return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128((const __m128i *) a)),
+								   _mm_loadu_si128((const __m128i *) b), 1);
+}
+
+// Two blocks of eight pixels, a and b, as one of sixteen. They may overlap: each is blended
+// from the screen as it was, so the pixels they share get the same value from both.
+template <Layout L>
+__attribute__((target("avx2"))) inline void blendTwo8(const uint32_t *sa, uint16_t *da, const uint32_t *sb,
+													  uint16_t *db)
+{
+	const __m256i alpha = _mm256_set1_epi32(L == RGBA_HIGH ? 0x000000FF : (int) 0xFF000000);
+	__m256i s0 = _mm256_loadu_si256((const __m256i *) sa);
+	__m256i s1 = _mm256_loadu_si256((const __m256i *) sb);
+	if (_mm256_testz_si256(_mm256_or_si256(s0, s1), alpha))
+		return;
+	__m256i r = blend16<L>(two8(da, db), s0, s1);
+	_mm_storeu_si128((__m128i *) da, _mm256_castsi256_si128(r));
+	_mm_storeu_si128((__m128i *) db, _mm256_extracti128_si256(r, 1));
+}
+
+// As blendRow8, sixteen pixels a block; a row of 8 to 15 is its first and its last eight
+// pixels in one block, and a narrower one goes pixel by pixel.
 template <Layout L>
 __attribute__((target("avx2"))) void blendAVX2(const uint32_t *s, uint16_t *d, int n)
 {
 	if (n < 16)
 	{
-		blendSSE2<L>(s, d, n);
+		if (n >= 8)
+			blendTwo8<L>(s, d, s + n - 8, d + n - 8);
+		else
+			blendScalar<L>(s, d, n);
 		return;
 	}
 	__m256i last = blendBlock16<L>(s + n - 16, d + n - 16);
 	for (int i = 0; i < n - 16; i += 16)
 		_mm256_storeu_si256((__m256i *) (d + i), blendBlock16<L>(s + i, d + i));
 	_mm256_storeu_si256((__m256i *) (d + n - 16), last);
+}
+
+__attribute__((target("avx2"))) inline __m256i opaque16(__m256i s, __m256i e, __m256i d)
+{
+	const __m256i gm = _mm256_set1_epi16(0x07E0), bm = _mm256_set1_epi16(0x001F);
+	__m256i r = _mm256_and_si256(_mm256_cmpgt_epi16(_mm256_srli_epi16(d, 11), _mm256_srli_epi16(s, 11)),
+								 _mm256_set1_epi16(0x0800));
+	__m256i g = _mm256_and_si256(_mm256_cmpgt_epi16(_mm256_and_si256(d, gm), _mm256_and_si256(s, gm)),
+								 _mm256_set1_epi16(0x0020));
+	__m256i b = _mm256_and_si256(_mm256_cmpgt_epi16(_mm256_and_si256(d, bm), _mm256_and_si256(s, bm)),
+								 _mm256_set1_epi16(0x0001));
+	return _mm256_add_epi16(s, _mm256_and_si256(_mm256_or_si256(_mm256_or_si256(r, g), b), e));
+}
+
+__attribute__((target("avx2"))) inline __m256i opaqueBlock16(const uint16_t *s, const uint16_t *e,
+															  const uint16_t *d)
+{
+	return opaque16(_mm256_loadu_si256((const __m256i *) s), _mm256_loadu_si256((const __m256i *) e),
+					_mm256_loadu_si256((const __m256i *) d));
+}
+
+template <Layout L>
+__attribute__((target("avx2"))) inline __m256i mixedBlock16(const uint32_t *src, const uint16_t *s,
+															 const uint16_t *e, const uint16_t *d)
+{
+	__m256i ev = _mm256_loadu_si256((const __m256i *) e);
+	if (((unsigned) _mm256_movemask_epi8(ev) & 0xAAAAAAAAu) == 0xAAAAAAAAu)
+		return opaque16(_mm256_loadu_si256((const __m256i *) s), ev, _mm256_loadu_si256((const __m256i *) d));
+	return blendBlock16<L>(src, d);
+}
+
+// As blendTwo8.
+__attribute__((target("avx2"))) inline void opaqueTwo8(const uint16_t *sa, const uint16_t *ea, uint16_t *da,
+													   const uint16_t *sb, const uint16_t *eb, uint16_t *db)
+{
+	__m256i r = opaque16(two8(sa, sb), two8(ea, eb), two8(da, db));
+	_mm_storeu_si128((__m128i *) da, _mm256_castsi256_si128(r));
+	_mm_storeu_si128((__m128i *) db, _mm256_extracti128_si256(r, 1));
+}
+
+__attribute__((target("avx2"))) void opaqueAVX2(const uint16_t *s, const uint16_t *e, uint16_t *d, int n)
+{
+	if (n < 16)
+	{
+		if (n >= 8)
+			opaqueTwo8(s, e, d, s + n - 8, e + n - 8, d + n - 8);
+		else
+			opaqueScalar(s, e, d, n);
+		return;
+	}
+	int k = n - 16;
+	__m256i last = opaqueBlock16(s + k, e + k, d + k);
+	for (int i = 0; i < k; i += 16)
+		_mm256_storeu_si256((__m256i *) (d + i), opaqueBlock16(s + i, e + i, d + i));
+	_mm256_storeu_si256((__m256i *) (d + k), last);
+}
+
+template <Layout L>
+__attribute__((target("avx2"))) void mixedAVX2(const uint32_t *src, const uint16_t *s, const uint16_t *e,
+											   uint16_t *d, int n)
+{
+	if (n < 16)
+	{
+		mixedSSE2<L>(src, s, e, d, n);
+		return;
+	}
+	int k = n - 16;
+	__m256i last = mixedBlock16<L>(src + k, s + k, e + k, d + k);
+	for (int i = 0; i < k; i += 16)
+		_mm256_storeu_si256((__m256i *) (d + i), mixedBlock16<L>(src + i, s + i, e + i, d + i));
+	_mm256_storeu_si256((__m256i *) (d + k), last);
 }
 
 bool hasAVX2()
@@ -241,26 +424,107 @@ bool hasAVX2()
 
 // --- choosing and running a path ----------------------------------------------------
 
-typedef void (*RowBlend)(const uint32_t *s, uint16_t *d, int n);
+// A rectangle of rows at a time: one call a blit (or a run of rows of one kind) rather
+// than one a row, which is most of the cost of a small image.
+//
+// s, d: the first pixel of the source and the screen, sp and dp their pitches in bytes;
+// cut, carry: the first pixel of an OpaquePixels' rows, stride pixels apart.
+typedef void (*RectBlend)(const Uint8 *s, int sp, Uint8 *d, int dp, int w, int h);
+typedef void (*RectCut)(const uint16_t *cut, const uint16_t *carry, int stride, Uint8 *d, int dp, int w, int h);
+typedef void (*RectMixed)(const Uint8 *s, int sp, const uint16_t *cut, const uint16_t *carry, int stride, Uint8 *d,
+						  int dp, int w, int h);
 
-struct Rows
+// The three loops over rows for the row functions of one path, compiled for that path.
+#define VEMO_BLEND_RECTS(PATH, TARGET)                                                                     \
+	template <Layout L>                                                                                  \
+	TARGET void blendRect##PATH(const Uint8 *s, int sp, Uint8 *d, int dp, int w, int h)                  \
+	{                                                                                                    \
+		for (int y = 0; y < h; y++)                                                                      \
+			blend##PATH<L>((const uint32_t *) (s + y * sp), (uint16_t *) (d + y * dp), w);                \
+	}                                                                                                    \
+	TARGET void opaqueRect##PATH(const uint16_t *cut, const uint16_t *carry, int stride, Uint8 *d, int dp, \
+								 int w, int h)                                                           \
+	{                                                                                                    \
+		for (int y = 0; y < h; y++)                                                                      \
+			opaque##PATH(cut + (size_t) y * stride, carry + (size_t) y * stride, (uint16_t *) (d + y * dp), w); \
+	}                                                                                                    \
+	template <Layout L>                                                                                  \
+	TARGET void mixedRect##PATH(const Uint8 *s, int sp, const uint16_t *cut, const uint16_t *carry, int stride, \
+								Uint8 *d, int dp, int w, int h)                                          \
+	{                                                                                                    \
+		for (int y = 0; y < h; y++)                                                                      \
+			mixed##PATH<L>((const uint32_t *) (s + y * sp), cut + (size_t) y * stride, carry + (size_t) y * stride, \
+						   (uint16_t *) (d + y * dp), w);                                                \
+	}
+
+VEMO_BLEND_RECTS(Scalar, )
+#if VEMO_BLEND_X86
+VEMO_BLEND_RECTS(SSE2, )
+
+// As the macro's, except that rows of exactly eight pixels (small sprites, most glyphs) go
+// two at a time in one block of sixteen.
+template <Layout L>
+__attribute__((target("avx2"))) void blendRectAVX2(const Uint8 *s, int sp, Uint8 *d, int dp, int w, int h)
+{
+	int y = 0;
+	if (w == 8)
+		for (; y + 1 < h; y += 2)
+			blendTwo8<L>((const uint32_t *) (s + y * sp), (uint16_t *) (d + y * dp),
+						 (const uint32_t *) (s + (y + 1) * sp), (uint16_t *) (d + (y + 1) * dp));
+	for (; y < h; y++)
+		blendAVX2<L>((const uint32_t *) (s + y * sp), (uint16_t *) (d + y * dp), w);
+}
+
+__attribute__((target("avx2"))) void opaqueRectAVX2(const uint16_t *cut, const uint16_t *carry, int stride, Uint8 *d,
+													int dp, int w, int h)
+{
+	int y = 0;
+	if (w == 8)
+		for (; y + 1 < h; y += 2)
+		{
+			size_t a = (size_t) y * stride, b = a + stride;
+			opaqueTwo8(cut + a, carry + a, (uint16_t *) (d + y * dp), cut + b, carry + b,
+					   (uint16_t *) (d + (y + 1) * dp));
+		}
+	for (; y < h; y++)
+		opaqueAVX2(cut + (size_t) y * stride, carry + (size_t) y * stride, (uint16_t *) (d + y * dp), w);
+}
+
+template <Layout L>
+__attribute__((target("avx2"))) void mixedRectAVX2(const Uint8 *s, int sp, const uint16_t *cut,
+												   const uint16_t *carry, int stride, Uint8 *d, int dp, int w, int h)
+{
+	for (int y = 0; y < h; y++)
+		mixedAVX2<L>((const uint32_t *) (s + y * sp), cut + (size_t) y * stride, carry + (size_t) y * stride,
+					 (uint16_t *) (d + y * dp), w);
+}
+#endif
+
+#undef VEMO_BLEND_RECTS
+
+struct Rects
 {
 	blend::Path path;
-	RowBlend high, low;
+	RectBlend high, low;
+	RectCut opaque;
+	RectMixed mixedHigh, mixedLow;
 };
 
-Rows rowsFor(blend::Path path)
+Rects rectsFor(blend::Path path)
 {
 	switch (path)
 	{
 #if VEMO_BLEND_X86
 	case blend::PATH_AVX2:
-		return {path, blendAVX2<RGBA_HIGH>, blendAVX2<RGBA_LOW>};
+		return {path, blendRectAVX2<RGBA_HIGH>, blendRectAVX2<RGBA_LOW>, opaqueRectAVX2, mixedRectAVX2<RGBA_HIGH>,
+				mixedRectAVX2<RGBA_LOW>};
 	case blend::PATH_SSE2:
-		return {path, blendSSE2<RGBA_HIGH>, blendSSE2<RGBA_LOW>};
+		return {path, blendRectSSE2<RGBA_HIGH>, blendRectSSE2<RGBA_LOW>, opaqueRectSSE2, mixedRectSSE2<RGBA_HIGH>,
+				mixedRectSSE2<RGBA_LOW>};
 #endif
 	default:
-		return {blend::PATH_SCALAR, blendScalar<RGBA_HIGH>, blendScalar<RGBA_LOW>};
+		return {blend::PATH_SCALAR, blendRectScalar<RGBA_HIGH>, blendRectScalar<RGBA_LOW>, opaqueRectScalar,
+				mixedRectScalar<RGBA_HIGH>, mixedRectScalar<RGBA_LOW>};
 	}
 }
 
@@ -293,7 +557,7 @@ bool supported(blend::Path path)
 
 std::atomic<int> chosen{-1};
 
-Rows currentRows()
+Rects currentRects()
 {
 	int p = chosen.load(std::memory_order_relaxed);
 	if (p < 0)
@@ -301,7 +565,7 @@ Rows currentRows()
 		p = widest();
 		chosen.store(p, std::memory_order_relaxed);
 	}
-	return rowsFor((blend::Path) p);
+	return rectsFor((blend::Path) p);
 }
 
 const Uint32 MUSTLOCK_FLAGS = SDL_HWSURFACE | SDL_ASYNCBLIT | SDL_RLEACCEL;
@@ -366,7 +630,7 @@ bool usePath(Path path)
 
 Path currentPath()
 {
-	return currentRows().path;
+	return currentRects().path;
 }
 
 bool handles(const SDL_Surface *src, const SDL_Surface *dst)
@@ -377,7 +641,86 @@ bool handles(const SDL_Surface *src, const SDL_Surface *dst)
 
 } // blend
 
-int blit(SDL_Surface *src, SDL_Rect *srcrect, SDL_Surface *dst, SDL_Rect *dstrect)
+// --- opaque pixels cut ahead of time -------------------------------------------------------
+
+// A run of opaque pixels shorter than the narrowest block never makes a block opaque.
+const int SHORTEST_RUN = 8;
+
+OpaquePixels::OpaquePixels(const SDL_Surface *src)
+{
+	Layout layout;
+	if (src == nullptr || !sourceLayout(src, layout) || src->pixels == nullptr || src->w <= 0 || src->h <= 0)
+		return;
+	int w = src->w, h = src->h;
+	std::vector<unsigned char> kinds((size_t) h, ROW_BLENDED);
+	bool any = false;
+	for (int y = 0; y < h && !any; y++)
+	{
+		const uint32_t *p = (const uint32_t *) ((const Uint8 *) src->pixels + y * src->pitch);
+		int run = 0;
+		for (int x = 0; x < w && run < SHORTEST_RUN; x++)
+			run = (layout == RGBA_HIGH ? p[x] & 0xFF : p[x] >> 24) == 0xFF ? run + 1 : 0;
+		any = run >= SHORTEST_RUN || run == w;
+	}
+	if (!any)
+		return;
+
+	width = w;
+	height = h;
+	cut.resize((size_t) w * h);
+	carry.resize((size_t) w * h);
+	for (int y = 0; y < h; y++)
+	{
+		const uint32_t *p = (const uint32_t *) ((const Uint8 *) src->pixels + y * src->pitch);
+		uint16_t *c = cut.data() + (size_t) y * w, *e = carry.data() + (size_t) y * w;
+		int run = 0, longest = 0, opaque = 0;
+		for (int x = 0; x < w; x++)
+		{
+			uint32_t v = p[x];
+			unsigned r, g, b, a;
+			if (layout == RGBA_HIGH)
+				r = v >> 24, g = (v >> 16) & 0xFF, b = (v >> 8) & 0xFF, a = v & 0xFF;
+			else
+				r = v & 0xFF, g = (v >> 8) & 0xFF, b = (v >> 16) & 0xFF, a = v >> 24;
+			if (a != 0xFF)
+			{
+				c[x] = e[x] = 0;
+				run = 0;
+				continue;
+			}
+			c[x] = (uint16_t) ((r >> 3) << 11 | (g >> 2) << 5 | b >> 3);
+			e[x] = (uint16_t) (OPAQUE_BIT | ((r & 7) == 7 ? 0x0800 : 0) | ((g & 3) == 3 ? 0x0020 : 0)
+							   | ((b & 7) == 7 ? 0x0001 : 0));
+			opaque++;
+			longest = std::max(longest, ++run);
+		}
+		if (opaque == w)
+			kinds[y] = ROW_OPAQUE;
+		else if (longest >= SHORTEST_RUN)
+			kinds[y] = ROW_MIXED;
+	}
+	runs.assign((size_t) h, 1);
+	for (int y = h - 2; y >= 0; y--)
+		if (kinds[y] == kinds[y + 1])
+			runs[y] = runs[y + 1] + 1;
+	rows = std::move(kinds);
+}
+
+std::unique_ptr<OpaquePixels> OpaquePixels::of(const SDL_Surface *src)
+{
+	try
+	{
+		std::unique_ptr<OpaquePixels> p(new OpaquePixels(src));
+		if (!p->empty())
+			return p;
+	}
+	catch (const std::bad_alloc &)
+	{
+	}
+	return nullptr;
+}
+
+int blit(SDL_Surface *src, SDL_Rect *srcrect, SDL_Surface *dst, SDL_Rect *dstrect, const OpaquePixels *opaque)
 {
 	Layout layout;
 	if (!ours(src, dst, layout))
@@ -458,12 +801,32 @@ int blit(SDL_Surface *src, SDL_Rect *srcrect, SDL_Surface *dst, SDL_Rect *dstrec
 	if (src->pixels == nullptr || dst->pixels == nullptr)
 		return 0;
 
-	Rows rows = currentRows();
-	RowBlend row = layout == RGBA_HIGH ? rows.high : rows.low;
+	Rects rects = currentRects();
 	const Uint8 *s = (const Uint8 *) src->pixels + srcy * src->pitch + srcx * 4;
 	Uint8 *d = (Uint8 *) dst->pixels + dstrect->y * dst->pitch + dstrect->x * 2;
-	for (int y = 0; y < h; y++)
-		row((const uint32_t *) (s + y * src->pitch), (uint16_t *) (d + y * dst->pitch), w);
+	int sp = src->pitch, dp = dst->pitch;
+	if (opaque == nullptr || opaque->empty() || opaque->getWidth() != src->w || opaque->getHeight() != src->h)
+	{
+		(layout == RGBA_HIGH ? rects.high : rects.low)(s, sp, d, dp, w, h);
+		return 0;
+	}
+	// Each run of rows of one kind in one call.
+	int stride = opaque->getWidth();
+	for (int y = 0; y < h;)
+	{
+		OpaquePixels::RowKind kind = opaque->getRow(srcy + y);
+		int n = std::min(opaque->getRun(srcy + y), h - y);
+		const Uint8 *sr = s + y * sp;
+		Uint8 *dr = d + y * dp;
+		const uint16_t *cut = opaque->getCut(srcx, srcy + y), *carry = opaque->getCarry(srcx, srcy + y);
+		if (kind == OpaquePixels::ROW_OPAQUE)
+			rects.opaque(cut, carry, stride, dr, dp, w, n);
+		else if (kind == OpaquePixels::ROW_MIXED)
+			(layout == RGBA_HIGH ? rects.mixedHigh : rects.mixedLow)(sr, sp, cut, carry, stride, dr, dp, w, n);
+		else
+			(layout == RGBA_HIGH ? rects.high : rects.low)(sr, sp, dr, dp, w, n);
+		y += n;
+	}
 	return 0;
 }
 

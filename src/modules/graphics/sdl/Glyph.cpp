@@ -44,35 +44,46 @@ bool Glyph::loadVolatile()
 	if (w < 0 || h < 0 || w > MAX_SURFACE_SIDE)
 		return false;
 
+	// Wider than the bitmap by up to 7 transparent columns: every row is then whole blocks
+	// of the vectorised blend, where a narrower row goes pixel by pixel. A transparent
+	// pixel leaves the screen as it is, so the padding draws nothing.
+	int padded = std::min((w + 7) / 8 * 8, MAX_SURFACE_SIDE);
 	// Masks that put each pixel's bytes in memory as r, g, b, a: the glyph data's order.
-	surface = SDL_CreateRGBSurface(SDL_SRCALPHA, w, h, 32, 0x000000FF, 0x0000FF00, 0x00FF0000,
+	surface = SDL_CreateRGBSurface(SDL_SRCALPHA, padded, h, 32, 0x000000FF, 0x0000FF00, 0x00FF0000,
 								   0xFF000000);
 	if (surface == nullptr)
 		return false;
 
 	int size = data->getSize();
-	if (data->getFormat() == font::GlyphData::FORMAT_RGBA && size > 0 && surface->pixels != nullptr
-		&& data->getData() != nullptr)
+	bool rgba = data->getFormat() == font::GlyphData::FORMAT_RGBA;
+	bool la = data->getFormat() == font::GlyphData::FORMAT_LUMINANCE_ALPHA;
+	if ((rgba || la) && size > 0 && w > 0 && surface->pixels != nullptr && data->getData() != nullptr)
 	{
 		SDL_LockSurface(surface);
-		memcpy(surface->pixels, data->getData(), std::min(size, surface->pitch * h));
-		SDL_UnlockSurface(surface);
-	}
-	else if (data->getFormat() == font::GlyphData::FORMAT_LUMINANCE_ALPHA && size > 0
-			 && surface->pixels != nullptr && data->getData() != nullptr)
-	{
-		// Two bytes a pixel, luminance then alpha: spread the luminance over r, g and b.
-		SDL_LockSurface(surface);
-		const unsigned char *in = (const unsigned char *) data->getData();
-		unsigned char *out = (unsigned char *) surface->pixels;
-		int n = std::min(size / 2, w * h);
-		for (int i = 0; i < n; i++)
+		Uint8 *out = (Uint8 *) surface->pixels;
+		const Uint8 *in = (const Uint8 *) data->getData();
+		memset(out, 0, (size_t) surface->pitch * h);
+		if (rgba)
 		{
-			out[i * 4 + 0] = out[i * 4 + 1] = out[i * 4 + 2] = in[i * 2];
-			out[i * 4 + 3] = in[i * 2 + 1];
+			// The data's bytes as they come, row after row, up to the bitmap's size.
+			long long total = std::min((long long) size, (long long) w * h * 4);
+			for (long long y = 0; y * w * 4 < total; y++)
+				memcpy(out + y * surface->pitch, in + y * w * 4, (size_t) std::min((long long) w * 4, total - y * w * 4));
+		}
+		else
+		{
+			// Two bytes a pixel, luminance then alpha: spread the luminance over r, g and b.
+			long long n = std::min((long long) size / 2, (long long) w * h);
+			for (long long i = 0; i < n; i++)
+			{
+				Uint8 *p = out + (i / w) * surface->pitch + (i % w) * 4;
+				p[0] = p[1] = p[2] = in[i * 2];
+				p[3] = in[i * 2 + 1];
+			}
 		}
 		SDL_UnlockSurface(surface);
 	}
+	opaque = OpaquePixels::of(surface);
 	return true;
 }
 
@@ -81,6 +92,7 @@ void Glyph::unloadVolatile()
 	if (surface != nullptr)
 		SDL_FreeSurface(surface);
 	surface = nullptr;
+	opaque.reset();
 }
 
 void Glyph::draw(float x, float y, float angle, float sx, float sy, float ox, float oy) const
@@ -95,7 +107,7 @@ void Glyph::draw(float x, float y, float angle, float sx, float sy, float ox, fl
 	pos.x = toSint16(cx);
 	pos.y = toSint16(cy);
 	pos.w = pos.h = 0;
-	sdl::blit(surface, nullptr, dst, &pos);
+	sdl::blit(surface, nullptr, dst, &pos, opaque.get());
 }
 
 } // sdl

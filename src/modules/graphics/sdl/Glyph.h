@@ -4,9 +4,12 @@
 #include "font/GlyphData.h"
 #include "graphics/Drawable.h"
 #include "graphics/Volatile.h"
+#include "graphics/sdl/Blend.h"
 #include "graphics/sdl/Screen.h"
 
 #include <SDL/SDL.h>
+
+#include <memory>
 
 namespace vemo
 {
@@ -40,7 +43,10 @@ private:
 	float width;
 	float height;
 	Screen *screen;
+	// The bitmap, padded on the right with transparent columns to a multiple of 8 pixels.
 	SDL_Surface *surface;
+	// The surface's opaque pixels, made with it; null when it has too few.
+	std::unique_ptr<OpaquePixels> opaque;
 };
 
 } // sdl

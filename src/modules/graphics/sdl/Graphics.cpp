@@ -1,6 +1,7 @@
 #include "graphics/sdl/Graphics.h"
 
 #include "core/Exception.h"
+#include "graphics/sdl/Box.h"
 #include "core/runtime.h"
 
 extern "C" {
@@ -135,8 +136,7 @@ void Graphics::clear()
 	if (s == nullptr)
 		return;
 	// The box includes both corners and is clipped: the whole screen is filled.
-	boxRGBA(s, 0, 0, cut16(width), cut16(height), background.r, background.g, background.b,
-			background.a);
+	box(s, 0, 0, cut16(width), cut16(height), background.r, background.g, background.b, background.a);
 }
 
 void Graphics::present()
@@ -274,7 +274,7 @@ void Graphics::rectangle(DrawMode mode, int x, int y, int w, int h)
 	if (mode == DRAW_LINE)
 		rectangleRGBA(s, x1, y1, x2, y2, colour.r, colour.g, colour.b, colour.a);
 	else if (mode == DRAW_FILL)
-		boxRGBA(s, x1, y1, x2, y2, colour.r, colour.g, colour.b, colour.a);
+		box(s, x1, y1, x2, y2, colour.r, colour.g, colour.b, colour.a);
 }
 
 void Graphics::circle(DrawMode mode, int x, int y, int radius, int segments)

@@ -79,6 +79,7 @@ bool Image::loadVolatile()
 		memcpy(surface->pixels, data->getData(), std::min(size, surface->pitch * h));
 		SDL_UnlockSurface(surface);
 	}
+	opaque = OpaquePixels::of(surface);
 	return true;
 }
 
@@ -87,6 +88,7 @@ void Image::unloadVolatile()
 	if (surface != nullptr)
 		SDL_FreeSurface(surface);
 	surface = nullptr;
+	opaque.reset();
 }
 
 void Image::blit(const SDL_Rect *srcrect, float x, float y, float angle, float sx, float sy,
@@ -121,7 +123,7 @@ void Image::blit(const SDL_Rect *srcrect, float x, float y, float angle, float s
 
 	if (angle == 0 && sx == 1 && sy == 1)
 	{
-		sdl::blit(surface, part, dst, &pos);
+		sdl::blit(surface, part, dst, &pos, opaque.get());
 		return;
 	}
 

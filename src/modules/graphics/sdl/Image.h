@@ -2,11 +2,14 @@
 #define VEMO_GRAPHICS_SDL_IMAGE_H
 
 #include "graphics/Image.h"
+#include "graphics/sdl/Blend.h"
 #include "graphics/sdl/Quad.h"
 #include "graphics/sdl/Screen.h"
 #include "image/ImageData.h"
 
 #include <SDL/SDL.h>
+
+#include <memory>
 
 namespace vemo
 {
@@ -41,6 +44,8 @@ private:
 
 	image::ImageData *data;
 	SDL_Surface *surface;
+	// The surface's opaque pixels, made with it; null when it has too few.
+	std::unique_ptr<OpaquePixels> opaque;
 	Screen *screen;
 	float width;
 	float height;

@@ -50,11 +50,6 @@ void Quad::setViewport(const Viewport &v)
 	refresh(v, sw, sh);
 }
 
-Quad::Viewport Quad::getViewport() const
-{
-	return viewport;
-}
-
 const Quad::Vertex *Quad::getVertices() const
 {
 	return vertices;

@@ -34,7 +34,7 @@ public:
 
 	void refresh(const Viewport &v, int sw, int sh);
 	void setViewport(const Viewport &v);
-	Viewport getViewport() const;
+	Viewport getViewport() const { return viewport; }
 	const Vertex *getVertices() const;
 	void flip(bool x, bool y);
 
