@@ -16,6 +16,7 @@ local worker = fs.newFileData([[
 	end
 	main:send("written", true)
 	if leave then
+		me:demand("go")
 		os.exit(0)
 	end
 	-- Goes on writing through the end: a write after the file was closed at exit fails.
@@ -43,6 +44,7 @@ function vemo.run()
 	if case == "main_exit" then
 		os.exit(0)
 	elseif case == "thread_exit" then
+		t:send("go", true)
 		main:demand("never")
 	end
 end
