@@ -171,3 +171,31 @@ TEST_F(FilesystemTest, SizesOutsideTheirRangeAreRefused)
 	all->release();
 	EXPECT_EQ(File::CLOSED, r.getMode());
 }
+
+// Only the exact form of a new file's name is hidden: a game's own file of a close name
+// shows as any other.
+TEST(ReplacementName, OnlyTheExactFormIsHidden)
+{
+	const struct
+	{
+		const char *name;
+		bool hidden;
+	} cases[] = {
+		{".vemo-save-1-2", true},
+		{".vemo-save-123456-7890", true},
+		{"dir/.vemo-save-12-3", true},
+		{"/dir//.vemo-save-12-3//", true},
+		{".vemo-save-1-", false},
+		{".vemo-save--1", false},
+		{".vemo-save-a-1", false},
+		{".vemo-save-1-2.txt", false},
+		{".vemo-save-1-2-3", false},
+		{"x.vemo-save-1-2", false},
+		{".vemo-save-1-2/x", false},
+		{".vemo-save-backup.txt", false},
+		{"", false},
+		{"/", false},
+	};
+	for (const auto &c : cases)
+		EXPECT_EQ(c.hidden, physfs::isReplacementName(c.name)) << c.name;
+}

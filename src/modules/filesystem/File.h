@@ -4,6 +4,7 @@
 #include "core/Data.h"
 #include "core/StringMap.h"
 
+#include <mutex>
 #include <string>
 
 namespace vemo
@@ -45,6 +46,9 @@ public:
 	virtual Mode getMode() = 0;
 	virtual std::string getFilename() const = 0;
 	virtual std::string getExtension() const = 0;
+	// Every operation holds it, so a File can be used from several threads; a caller that
+	// needs several operations to see the file unchanged holds it across them.
+	virtual std::unique_lock<std::recursive_mutex> lock() = 0;
 
 	static bool getConstant(const char *name, Mode &out);
 	static bool getConstant(Mode mode, const char *&out);

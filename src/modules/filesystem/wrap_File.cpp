@@ -52,6 +52,8 @@ int w_File_read(lua_State *L)
 
 	FileData *data = nullptr;
 	luax_catchexcept(L, [&]() {
+		// The size and the read see the same file.
+		std::unique_lock<std::recursive_mutex> hold = file->lock();
 		if (!sized)
 			size = file->getSize();
 		data = file->read(size);

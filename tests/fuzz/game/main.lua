@@ -24,6 +24,8 @@ if arg[4] == "physics" then return require("physics_stress")(seed, budget) end
 local PERFRAME = 50
 
 local libsource = vemo.filesystem.read("fuzz.lua")
+-- FUZZ_FILES starts that many threads that use Files this state also uses.
+local filestress = os.getenv("FUZZ_FILES") and require("file_stress")
 local threadsource = vemo.filesystem.read("thread.lua")
 
 local S
@@ -392,6 +394,7 @@ function vemo.load()
 			pcall(t.start, t)
 		end
 	end
+	if filestress then filestress.start(F, seed, tonumber(os.getenv("FUZZ_FILES"))) end
 	print(("fuzz seed %d, %d actions"):format(seed, budget))
 end
 
@@ -425,12 +428,14 @@ function vemo.update(dt)
 	-- Pushed again each frame: the queue may have been full.
 	if done then pcall(vemo.event.push, "q") return end
 	run(PERFRAME)
+	if filestress then filestress.step() end
 	if actions >= budget then
 		done = true
 		-- Every thread started here ends before the run does.
 		for t in pairs(threads) do
 			pcall(t.kill, t)
 		end
+		if filestress then filestress.finish() end
 		print("fuzz done")
 		collectgarbage()
 		io.stderr:write(("seed %d: %d calls in this state, Lua heap %d KB\n"):format(seed, S.calls, collectgarbage("count")))

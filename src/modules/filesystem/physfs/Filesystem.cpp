@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 
@@ -72,6 +73,32 @@ bool isFileOrDirectory(const char *path)
 	return stat(path, &st) == 0 && (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode));
 }
 
+// Makes each missing folder of relative under home. Another copy of the game may be making
+// the same folders at the same moment: a folder that is there by then is as good. As for
+// PhysicsFS, a symbolic link on the way is no folder.
+bool makeFolders(const std::string &home, const std::string &relative)
+{
+	std::string path = home;
+	size_t i = 0;
+	while (i < relative.size())
+	{
+		size_t j = relative.find('/', i);
+		if (j == std::string::npos)
+			j = relative.size();
+		if (j > i)
+		{
+			path += "/" + relative.substr(i, j - i);
+			struct stat st;
+			if (::mkdir(path.c_str(), S_IRWXU) != 0 && errno != EEXIST)
+				return false;
+			if (lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+				return false;
+		}
+		i = j + 1;
+	}
+	return true;
+}
+
 } // anonymous namespace
 
 unsigned currentGeneration()
@@ -110,7 +137,7 @@ Filesystem::~Filesystem()
 	if (initialised)
 	{
 		initialised = false;
-		finishPendingReplacements();
+		finishPendingWrites();
 		++generation;
 		PHYSFS_deinit();
 	}
@@ -175,7 +202,10 @@ bool Filesystem::setIdentity(const char *id)
 	// Nothing is mounted while the directory does not exist yet; the first write creates
 	// and mounts it.
 	if (isFileOrDirectory(fullSavePath.c_str()))
+	{
+		removeAbandonedReplacements(fullSavePath);
 		PHYSFS_mount(fullSavePath.c_str(), nullptr, 0);
+	}
 	return true;
 }
 
@@ -200,12 +230,15 @@ bool Filesystem::setupWriteDirectory()
 		|| relativeSavePath.empty())
 		return false;
 
-	if (!PHYSFS_setWriteDir(userDir()))
-		return false;
-
-	if (PHYSFS_mkdir(relativeSavePath.c_str()) && PHYSFS_setWriteDir(fullSavePath.c_str())
+	// Made here rather than through PhysicsFS, which fails when another copy of the game
+	// makes a folder of the path between its look and its making; and the home directory
+	// is never the write directory, not even for a moment.
+	if (makeFolders(userDir(), relativeSavePath) && PHYSFS_setWriteDir(fullSavePath.c_str())
 		&& PHYSFS_mount(fullSavePath.c_str(), nullptr, 0))
+	{
+		removeAbandonedReplacements(fullSavePath);
 		return true;
+	}
 
 	// Never leave the home directory itself writable.
 	PHYSFS_setWriteDir(nullptr);
@@ -245,12 +278,12 @@ const char *Filesystem::getAppdataDirectory()
 
 bool Filesystem::exists(const char *name)
 {
-	return ready() && PHYSFS_exists(name) != 0;
+	return ready() && !isReplacementName(name) && PHYSFS_exists(name) != 0;
 }
 
 bool Filesystem::isDirectory(const char *name)
 {
-	if (!ready())
+	if (!ready() || isReplacementName(name))
 		return false;
 	PHYSFS_Stat st;
 	return PHYSFS_stat(name, &st) != 0 && st.filetype == PHYSFS_FILETYPE_DIRECTORY;
@@ -264,7 +297,8 @@ bool Filesystem::isFile(const char *name)
 bool Filesystem::mkdir(const char *name)
 {
 	std::lock_guard<std::recursive_mutex> lock(mutex);
-	if (!ready())
+	// A folder of that name would never show.
+	if (!ready() || isReplacementName(name))
 		return false;
 	if (PHYSFS_getWriteDir() == nullptr && !setupWriteDirectory())
 		return false;
@@ -279,6 +313,9 @@ bool Filesystem::remove(const char *name)
 	// A name of slashes only (or none) is the save directory itself: deleting it would
 	// leave a write directory that no longer exists, so every later write would fail.
 	if (name[strspn(name, "/")] == '\0')
+		return false;
+	// A new file still being written is not the game's to remove.
+	if (isReplacementName(name))
 		return false;
 	if (PHYSFS_getWriteDir() == nullptr && !setupWriteDirectory())
 		return false;
@@ -391,6 +428,8 @@ int Filesystem::enumerate(lua_State *L)
 	int i = 1;
 	for (char **n = names; *n != nullptr; n++)
 	{
+		if (isReplacementName(*n))
+			continue;
 		lua_pushstring(L, *n);
 		lua_rawseti(L, -2, i++);
 	}
@@ -473,14 +512,17 @@ int Filesystem::lines_i(lua_State *L)
 	{
 		LINE,
 		END,
-		READLINE_FAILED
+		READLINE_FAILED,
+		READ_ERROR
 	} outcome = END;
-	int start = 0, found = -1;
+	std::string line;
 
 	luax_catchexcept(L, [&]() {
+		// One line is one operation on the file: no other thread reads or moves it between.
+		std::unique_lock<std::recursive_mutex> hold = file->lock();
 		char chunk[1024];
-		start = file->tell();
-		int total = 0;
+		int start = file->tell();
+		int total = 0, found = -1;
 		while (!file->eof())
 		{
 			int pos = file->tell();
@@ -502,11 +544,30 @@ int Filesystem::lines_i(lua_State *L)
 		}
 		if (found < 0 && file->eof() && total > 0)
 			found = start + total;
-		outcome = found < 0 ? END : LINE;
+		if (found < 0)
+			return;
+
+		int len = found - start;
+		outcome = READ_ERROR;
+		if (len < 0)
+			return;
+		line.resize((size_t) len);
+		file->seek(start);
+		if (file->read(&line[0], len) != len)
+		{
+			// The error that follows leaves this frame without its destructors.
+			std::string().swap(line);
+			return;
+		}
+		outcome = LINE;
+		if (!file->eof())
+			file->seek(found + 1);
 	});
 
 	if (outcome == READLINE_FAILED)
 		return luaL_error(L, "Readline failed!");
+	if (outcome == READ_ERROR)
+		return luaL_error(L, "Read error.");
 
 	if (outcome == END)
 	{
@@ -520,24 +581,10 @@ int Filesystem::lines_i(lua_State *L)
 		return 0;
 	}
 
-	int len = found - start;
-	char *line = (char *) lua_newuserdata(L, len > 0 ? (size_t) len : 1);
-	int got = 0;
-	luax_catchexcept(L, [&]() {
-		file->seek(start);
-		got = file->read(line, len);
-	});
-	if (got < 0 || got != len)
-		return luaL_error(L, "Read error.");
-
+	size_t len = line.size();
 	if (len > 0 && line[len - 1] == '\r')
 		len--;
-	lua_pushlstring(L, line, (size_t) len);
-
-	luax_catchexcept(L, [&]() {
-		if (!file->eof())
-			file->seek(found + 1);
-	});
+	lua_pushlstring(L, line.data(), len);
 	return 1;
 }
 

@@ -60,9 +60,10 @@ public:
 	// An identity that could name a directory outside .vemo is refused.
 	static bool isSafeIdentity(const char *identity);
 
-	// While the save directory is being set up, the write directory is briefly the home
-	// directory: whoever checks for a write directory and then writes holds this lock
-	// across both, so that no write of another thread lands in the home directory.
+	// Whoever checks for a write directory and then opens a file in it holds this lock
+	// across both, so that another thread cannot set the directory up or clean it between;
+	// putting a new file in place holds it too, so that an open for appending in this
+	// process sees no rename between its own look at the file and PhysicsFS's.
 	std::unique_lock<std::recursive_mutex> lockWrites();
 
 private:

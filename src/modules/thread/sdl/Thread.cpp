@@ -3,6 +3,7 @@
 #include "boot/openers.h"
 #include "core/Exception.h"
 #include "core/runtime.h"
+#include "filesystem/physfs/File.h"
 
 extern "C" {
 #include <lauxlib.h>
@@ -62,14 +63,16 @@ void reap()
 }
 
 // The process may end while bodies still run Lua code on module instances and static
-// objects that the normal exit would destroy under them: flush what was printed and
-// leave at once in that case.
+// objects that the normal exit would destroy under them: save the files still open for
+// writing (the filesystem's own exit hook may come after this one), flush what was
+// printed and leave at once in that case.
 void onexit(int status, void *)
 {
 	// Those are past their code and only returning: joining them is quick.
 	reap();
 	if (bodies().running.load() > 0)
 	{
+		filesystem::physfs::finishWritesAtExit();
 		fflush(nullptr);
 		_exit(status);
 	}

@@ -1,0 +1,4 @@
+function vemo.conf(t)
+	for k in pairs(t.modules) do t.modules[k] = false end
+	t.identity = "failing"
+end
