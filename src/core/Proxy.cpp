@@ -10,15 +10,18 @@ namespace vemo
 namespace
 {
 
-// Marks the metatable on top of the stack as one of ours. The registry itself is the set
-// of our metatables, keyed by the tables: every type check asks it, and one look-up by a
-// table (hashed by its address) is all a check then costs, with no string to hash and
-// intern. No other registry key is a table, and scripts cannot reach the registry.
+// The address that marks our metatables: a script cannot make it, only copy it from ours.
+char proxyMark;
+
+// Marks the metatable on top of the stack as one of ours by giving it a metatable of its own
+// whose first element is the mark: what else the registry holds does not count, and an array
+// slot is read without hashing. Behind the mark stands the size test of luax_toproxy.
 void markproxymetatable(lua_State *L)
 {
-	lua_pushvalue(L, -1);
-	lua_pushboolean(L, 1);
-	lua_rawset(L, LUA_REGISTRYINDEX);
+	lua_createtable(L, 1, 0);
+	lua_pushlightuserdata(L, &proxyMark);
+	lua_rawseti(L, -2, 1);
+	lua_setmetatable(L, -2);
 }
 
 } // anonymous namespace
@@ -45,9 +48,13 @@ UserdataProxy *luax_toproxy(lua_State *L, int idx)
 		return nullptr;
 	if (!lua_getmetatable(L, idx))
 		return nullptr;
-	// Replaces the metatable by whether it is one of ours.
-	lua_rawget(L, LUA_REGISTRYINDEX);
-	bool ours = lua_toboolean(L, -1) != 0;
+	bool ours = false;
+	if (lua_getmetatable(L, -1))
+	{
+		lua_rawgeti(L, -1, 1);
+		ours = lua_touserdata(L, -1) == &proxyMark;
+		lua_pop(L, 2);
+	}
 	lua_pop(L, 1);
 	return ours ? (UserdataProxy *) lua_touserdata(L, idx) : nullptr;
 }
