@@ -10,6 +10,7 @@
 #include "GcLock.h"
 #include "Module.h"
 #include "ModuleInstance.h"
+#include "ModuleOpener.h"
 #include "Package.h"
 #include "Proxy.h"
 #include "Registration.h"
