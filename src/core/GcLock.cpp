@@ -10,7 +10,7 @@ void *_gcmutex = nullptr;
 namespace
 {
 
-SDL_mutex *gcmutex()
+SDL_mutex *gcMutex()
 {
 	// Function-local statics are made once even when two threads race to it.
 	static SDL_mutex *m = [] {
@@ -25,12 +25,12 @@ SDL_mutex *gcmutex()
 
 void luax_gclock()
 {
-	SDL_mutexP(gcmutex());
+	SDL_mutexP(gcMutex());
 }
 
 void luax_gcunlock()
 {
-	SDL_mutexV(gcmutex());
+	SDL_mutexV(gcMutex());
 }
 
 } // vemo

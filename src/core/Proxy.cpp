@@ -16,7 +16,7 @@ char proxyMark;
 // Marks the metatable on top of the stack as one of ours by giving it a metatable of its own
 // whose first element is the mark: what else the registry holds does not count, and an array
 // slot is read without hashing. Behind the mark stands the size test of luax_toproxy.
-void markproxymetatable(lua_State *L)
+void markProxyMetatable(lua_State *L)
 {
 	lua_createtable(L, 1, 0);
 	lua_pushlightuserdata(L, &proxyMark);
@@ -26,10 +26,10 @@ void markproxymetatable(lua_State *L)
 
 } // anonymous namespace
 
-void pushmetatable(lua_State *L, const char *name)
+void pushProxyMetatable(lua_State *L, const char *name)
 {
 	if (luaL_newmetatable(L, name) != 0)
-		markproxymetatable(L);
+		markProxyMetatable(L);
 }
 
 void luax_newtype(lua_State *L, const char *name, TypeBits flags, void *object, bool own)
@@ -38,7 +38,7 @@ void luax_newtype(lua_State *L, const char *name, TypeBits flags, void *object, 
 	u->flags = flags;
 	u->data = (Object *) object;
 	u->own = own;
-	pushmetatable(L, name);
+	pushProxyMetatable(L, name);
 	lua_setmetatable(L, -2);
 }
 
@@ -48,15 +48,15 @@ UserdataProxy *luax_toproxy(lua_State *L, int idx)
 		return nullptr;
 	if (!lua_getmetatable(L, idx))
 		return nullptr;
-	bool ours = false;
+	bool marked = false;
 	if (lua_getmetatable(L, -1))
 	{
 		lua_rawgeti(L, -1, 1);
-		ours = lua_touserdata(L, -1) == &proxyMark;
+		marked = lua_touserdata(L, -1) == &proxyMark;
 		lua_pop(L, 2);
 	}
 	lua_pop(L, 1);
-	return ours ? (UserdataProxy *) lua_touserdata(L, idx) : nullptr;
+	return marked ? (UserdataProxy *) lua_touserdata(L, idx) : nullptr;
 }
 
 } // vemo

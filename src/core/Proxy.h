@@ -26,7 +26,7 @@ void luax_newtype(lua_State *L, const char *name, TypeBits flags, void *object, 
 UserdataProxy *luax_toproxy(lua_State *L, int idx);
 
 // Pushes the metatable registered under name, creating (and marking) it when absent.
-void pushmetatable(lua_State *L, const char *name);
+void pushProxyMetatable(lua_State *L, const char *name);
 
 } // vemo
 

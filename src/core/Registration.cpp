@@ -14,7 +14,7 @@ namespace
 {
 
 // How many module references states have given back (by closing, or a __gc called by hand).
-std::atomic<int> modulereleases(0);
+std::atomic<int> moduleReleases(0);
 
 int w_typeName(lua_State *L)
 {
@@ -38,7 +38,7 @@ int w_gc(lua_State *L)
 	if (p != nullptr && p->own && p->data != nullptr)
 	{
 		if (p->flags.contains(MODULE_T))
-			modulereleases.fetch_add(1, std::memory_order_relaxed);
+			moduleReleases.fetch_add(1, std::memory_order_relaxed);
 		luax_gclock();
 		p->data->release();
 		luax_gcunlock();
@@ -51,7 +51,7 @@ int w_gc(lua_State *L)
 
 int luax_register_type(lua_State *L, const char *name, const luaL_Reg *list)
 {
-	pushmetatable(L, name);
+	pushProxyMetatable(L, name);
 
 	lua_pushvalue(L, -1);
 	lua_setfield(L, -2, "__index");
@@ -83,7 +83,7 @@ bool luax_holdsmodule(lua_State *L, const char * /*name*/, const Object *instanc
 	// address (see luax_register_module); module functions ask on every call, so this is
 	// kept to one look-up without strings.
 	// Until some state gives a module reference back, every state holds all it opened.
-	if (modulereleases.load(std::memory_order_relaxed) == 0)
+	if (moduleReleases.load(std::memory_order_relaxed) == 0)
 		return true;
 	lua_pushlightuserdata(L, const_cast<Object *>(instance));
 	lua_rawget(L, LUA_REGISTRYINDEX);
@@ -106,7 +106,7 @@ int luax_register_module(lua_State *L, const WrappedModule &m)
 	p->data = m.module;
 	p->own = true;
 
-	pushmetatable(L, m.module->getName());
+	pushProxyMetatable(L, m.module->getName());
 	lua_pushvalue(L, -1);
 	lua_setfield(L, -2, "__index");
 	lua_pushcfunction(L, w_gc);

@@ -11,15 +11,15 @@ Data *luax_checkdata(lua_State *L, int idx)
 
 int w_Data_getPointer(lua_State *L)
 {
-	Data *t = luax_checkdata(L, 1);
-	lua_pushlightuserdata(L, t->getData());
+	Data *data = luax_checkdata(L, 1);
+	lua_pushlightuserdata(L, data->getData());
 	return 1;
 }
 
 int w_Data_getSize(lua_State *L)
 {
-	Data *t = luax_checkdata(L, 1);
-	lua_pushinteger(L, t->getSize());
+	Data *data = luax_checkdata(L, 1);
+	lua_pushinteger(L, data->getSize());
 	return 1;
 }
 
