@@ -5,6 +5,7 @@ extern "C" {
 #include <lua.h>
 }
 
+#include <cstddef>
 #include <cstdio>
 #include <exception>
 #include <new>
@@ -15,6 +16,27 @@ namespace vemo
 // Raises msg as a Lua error, taken as plain text (never as a format).
 int luax_error(lua_State *L, const char *msg);
 
+// Runs f; true when it threw, with the exception's text (or "Out of memory.") in msg.
+template <typename F, size_t N>
+bool catchMessage(const F &f, char (&msg)[N])
+{
+	try
+	{
+		f();
+	}
+	catch (const std::bad_alloc &)
+	{
+		snprintf(msg, N, "Out of memory.");
+		return true;
+	}
+	catch (const std::exception &e)
+	{
+		snprintf(msg, N, "%s", e.what());
+		return true;
+	}
+	return false;
+}
+
 // Runs f; any exception it throws becomes a Lua error with the exception's text.
 // The error is raised after the catch block has ended, so no C++ exception state is
 // left behind when Lua unwinds with longjmp.
@@ -23,22 +45,7 @@ void luax_catchexcept(lua_State *L, const F &f)
 {
 	// A plain buffer: nothing with a destructor may be alive when Lua longjmps.
 	char msg[1024];
-	bool failed = false;
-	try
-	{
-		f();
-	}
-	catch (const std::bad_alloc &)
-	{
-		snprintf(msg, sizeof(msg), "Out of memory.");
-		failed = true;
-	}
-	catch (const std::exception &e)
-	{
-		snprintf(msg, sizeof(msg), "%s", e.what());
-		failed = true;
-	}
-	if (failed)
+	if (catchMessage(f, msg))
 		luax_error(L, msg);
 }
 

@@ -9,10 +9,7 @@ extern "C" {
 #include <lauxlib.h>
 }
 
-#include <cstdio>
-#include <exception>
 #include <mutex>
-#include <new>
 
 namespace vemo
 {
@@ -38,21 +35,8 @@ bool luax_moduleinstance(lua_State *L, T *&instance, const Create &create)
 			instance->retain();
 		else
 		{
-			try
-			{
-				instance = create();
-				created = true;
-			}
-			catch (const std::bad_alloc &)
-			{
-				snprintf(msg, sizeof(msg), "Out of memory.");
-				failed = true;
-			}
-			catch (const std::exception &e)
-			{
-				snprintf(msg, sizeof(msg), "%s", e.what());
-				failed = true;
-			}
+			failed = catchMessage([&] { instance = create(); }, msg);
+			created = !failed;
 		}
 	}
 	luax_gcunlock();
