@@ -12,7 +12,7 @@ local stdout, flush = io.stdout, io.stdout.flush
 -- Prints an error and pushes it out at once: standard output that is not a terminal holds
 -- what it is given until its buffer fills, and a game killed on its error screen would
 -- lose the message.
-local function print_error(text)
+local function printError(text)
 	print(text)
 	pcall(flush, stdout)
 end
@@ -66,7 +66,7 @@ end
 
 -- The path without empty, "." and ".." components, so that "game/", "game/." and
 -- "x/../game" all name the folder game (the save directory is named after it).
-local function canonical(p)
+local function canonicalPath(p)
 	local parts = {}
 	for part in string.gmatch(p, "[^/]+") do
 		if part == ".." then
@@ -151,7 +151,7 @@ function vemo.boot()
 	if not mounted and options.game.set and options.game.arg[1] then
 		local full = vemo.path.getfull(options.game.arg[1])
 		-- A refused identity leaves the game without a save directory; it still runs.
-		pcall(vemo.filesystem.setIdentity, vemo.path.leaf(canonical(full)))
+		pcall(vemo.filesystem.setIdentity, vemo.path.leaf(canonicalPath(full)))
 		mounted = pcall(vemo.filesystem.setSource, full)
 	end
 
@@ -202,7 +202,7 @@ function vemo.init()
 	if vemo.conf then
 		local ok, err = pcall(vemo.conf, c)
 		if not ok then
-			print_error(err)
+			printError(err)
 		end
 	end
 
@@ -337,7 +337,7 @@ end
 
 -- A value whose __tostring fails or gives no text is shown as Lua shows it without that
 -- metamethod; the error is then still the game's own, never one raised here.
-local function error_text(msg)
+local function errorText(msg)
 	local ok, text = pcall(tostring, msg)
 	if ok and (type(text) == "string" or type(text) == "number") then
 		return text
@@ -353,13 +353,13 @@ end
 -- the traceback's last line (the protected call that caught the error). print stops at
 -- a NUL, so a NUL is shown as a quoted Lua string shows it, \000, and nothing after it
 -- is lost.
-local function error_printer(msg, layer)
-	local trace = debug.traceback("Error: " .. error_text(msg), 1 + (layer or 1))
+local function printErrorTrace(msg, layer)
+	local trace = debug.traceback("Error: " .. errorText(msg), 1 + (layer or 1))
 	trace = string.gsub(trace, "\n[^\n]*$", "")
-	print_error((string.gsub(trace, "%z", "\\000")))
+	printError((string.gsub(trace, "%z", "\\000")))
 end
 
-local function error_screen()
+local function showErrorScreen()
 	if not vemo.graphics or not vemo.event or not vemo.graphics.isCreated() then
 		return
 	end
@@ -385,16 +385,16 @@ local function error_screen()
 end
 
 function vemo.errhand(msg)
-	error_printer(msg, 2)
+	printErrorTrace(msg, 2)
 	-- The screen needs modules that the game may have given back; an error raised here
 	-- would only call this handler again, so a screen that fails is left out.
-	pcall(error_screen)
+	pcall(showErrorScreen)
 end
 
 -- The three phases, each only after the one before succeeded. run and errhand are read
 -- after the game's main chunk has run, so the game's own versions count.
 
-if not xpcall(vemo.boot, error_printer) then
+if not xpcall(vemo.boot, printErrorTrace) then
 	return
 end
 

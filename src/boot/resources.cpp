@@ -8,13 +8,13 @@
 	X(wheel_2_png) X(wheel_3_png) X(wheel_4_png) X(wheel_5_png) X(wheel_6_png) X(wheel_7_png)      \
 	X(wheel_8_png) X(wheel_9_png)
 
-#define DECLARE(name) VEMO_EMBEDDED(name)
-RESOURCES(DECLARE)
+#define DECLARE_RESOURCE(name) VEMO_EMBEDDED(name)
+RESOURCES(DECLARE_RESOURCE)
 
 namespace vemo
 {
 
-#define RECORD(name) {"_" #name, embedded::name, (int) embedded::name##_size},
-const Resource resources[] = {RESOURCES(RECORD){nullptr, nullptr, 0}};
+#define RESOURCE_RECORD(name) {"_" #name, embedded::name, (int) embedded::name##_size},
+const Resource resources[] = {RESOURCES(RESOURCE_RECORD){nullptr, nullptr, 0}};
 
 } // vemo

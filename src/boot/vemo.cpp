@@ -8,13 +8,14 @@
 namespace
 {
 
-struct Opener
+// What luaopen_vemo stores in package.preload: a module's name for require, and its opener.
+struct PreloadEntry
 {
 	const char *name;
 	lua_CFunction opener;
 };
 
-const Opener modules[] = {
+const PreloadEntry moduleOpeners[] = {
 	{"vemo.audio", luaopen_vemo_audio},
 	{"vemo.event", luaopen_vemo_event},
 	{"vemo.filesystem", luaopen_vemo_filesystem},
@@ -55,7 +56,7 @@ extern "C" int luaopen_vemo(lua_State *L)
 
 	// The resource proxies carry no __gc, so their objects are made once for the process
 	// and shared by every state instead of being made (and lost) at each opening.
-	static MemoryData **objects = [] {
+	static MemoryData **resourceData = [] {
 		int n = 0;
 		while (resources[n].name != nullptr)
 			n++;
@@ -66,13 +67,13 @@ extern "C" int luaopen_vemo(lua_State *L)
 	}();
 	for (int i = 0; resources[i].name != nullptr; i++)
 	{
-		luax_newtype(L, "Data", DATA_T, objects[i], false);
+		luax_newtype(L, "Data", DATA_T, resourceData[i], false);
 		lua_setfield(L, -2, resources[i].name);
 	}
 
 	lua_pop(L, 1);
 
-	for (const Opener *m = modules; m->name != nullptr; m++)
+	for (const PreloadEntry *m = moduleOpeners; m->name != nullptr; m++)
 		luax_preload(L, m->opener, m->name);
 
 	vemo::luasocket::__open(L);

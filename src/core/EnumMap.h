@@ -28,13 +28,13 @@ public:
 			unsigned u = (unsigned) entries[i].u;
 			if (t < PEAK)
 			{
-				values_t[t].v = u;
-				values_t[t].set = true;
+				toPlatform[t].value = u;
+				toPlatform[t].set = true;
 			}
 			if (u < PEAK)
 			{
-				values_u[u].v = t;
-				values_u[u].set = true;
+				toFramework[u].value = t;
+				toFramework[u].set = true;
 			}
 		}
 	}
@@ -42,9 +42,9 @@ public:
 	bool find(T t, U &u) const
 	{
 		unsigned i = (unsigned) t;
-		if (i < PEAK && values_t[i].set)
+		if (i < PEAK && toPlatform[i].set)
 		{
-			u = (U) values_t[i].v;
+			u = (U) toPlatform[i].value;
 			return true;
 		}
 		return false;
@@ -53,9 +53,9 @@ public:
 	bool find(U u, T &t) const
 	{
 		unsigned i = (unsigned) u;
-		if (i < PEAK && values_u[i].set)
+		if (i < PEAK && toFramework[i].set)
 		{
-			t = (T) values_u[i].v;
+			t = (T) toFramework[i].value;
 			return true;
 		}
 		return false;
@@ -64,12 +64,12 @@ public:
 private:
 	struct Value
 	{
-		unsigned v = 0;
+		unsigned value = 0;
 		bool set = false;
 	};
 
-	Value values_u[PEAK]; // indexed by the platform value
-	Value values_t[PEAK]; // indexed by the framework value
+	Value toFramework[PEAK]; // indexed by the platform value
+	Value toPlatform[PEAK]; // indexed by the framework value
 };
 
 } // vemo

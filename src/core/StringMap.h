@@ -45,6 +45,9 @@ public:
 				inserted = true;
 				break;
 			}
+			// Two records of one name share a probe run, so a name given twice is seen here.
+			if (streq(r.key, key))
+				repeatedNames = true;
 		}
 
 		unsigned index = (unsigned) value;
@@ -58,6 +61,29 @@ public:
 	}
 
 	bool find(const char *key, T &value) const
+	{
+		// With a name given twice the lowest slot must win, which only a full scan knows.
+		if (repeatedNames)
+			return findInSlotOrder(key, value);
+		// Records are never removed, so the probe run that add took ends at the first unset
+		// record.
+		unsigned h = djb2(key);
+		for (unsigned i = 0; i < MAX; ++i)
+		{
+			const Record &r = records[(h + i) % MAX];
+			if (!r.set)
+				return false;
+			if (streq(r.key, key))
+			{
+				value = r.value;
+				return true;
+			}
+		}
+		return false;
+	}
+
+	// The record in the lowest slot that holds the name, found without the hash.
+	bool findInSlotOrder(const char *key, T &value) const
 	{
 		for (unsigned i = 0; i < MAX; ++i)
 		{
@@ -107,6 +133,7 @@ private:
 	static const unsigned MAX = SIZE * 2;
 	Record records[MAX];
 	const char *reverse[SIZE];
+	bool repeatedNames = false; // some name was added twice
 };
 
 } // vemo

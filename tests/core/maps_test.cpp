@@ -2,10 +2,24 @@
 #include "core/EnumMap.h"
 #include "core/StringMap.h"
 #include "core/types.h"
+#include "audio/Source.h"
+#include "event/Event.h"
+#include "filesystem/File.h"
+#include "graphics/Graphics.h"
+#include "graphics/Image.h"
+#include "image/EncodedImageData.h"
+#include "joystick/Joystick.h"
+#include "keyboard/Keyboard.h"
+#include "mouse/Mouse.h"
+#include "physics/Joint.h"
+#include "physics/Shape.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
+#include <vector>
 
 using namespace vemo;
 
@@ -71,6 +85,128 @@ TEST(StringMap, FullMapStoresNothingMore)
 	Colour c = RED;
 	EXPECT_FALSE(map.find("c", c));
 	EXPECT_TRUE(map.find("a", c));
+}
+
+// Names no map holds, among them near misses of real ones.
+const char *const unknownNames[] = {"", "x", "Imag", "Images", "image ", "fil", "fill ", "KP0", "kp", "nil",
+	"lshift2", "\xE9", "a very long name that no enumeration has", "Object\x01"};
+
+// The hashed look-up gives what the scan in slot order gives, for every name of the map and
+// for the unknown ones.
+template <typename T, unsigned SIZE>
+void expectHashedFindAsScan(const StringMap<T, SIZE> &map, const typename StringMap<T, SIZE>::Entry *entries,
+	size_t count, const char *what)
+{
+	std::vector<const char *> names(std::begin(unknownNames), std::end(unknownNames));
+	for (size_t i = 0; i < count; i++)
+		names.push_back(entries[i].key);
+	for (const char *name : names)
+	{
+		T hashed = (T) 0, scanned = (T) 0;
+		bool foundHashed = map.find(name, hashed);
+		bool foundScanned = map.findInSlotOrder(name, scanned);
+		EXPECT_EQ(foundScanned, foundHashed) << what << " " << name;
+		EXPECT_EQ(scanned, hashed) << what << " " << name;
+	}
+}
+
+TEST(StringMap, HashedFindAnswersAsTheScanForEveryMap)
+{
+	using event::Event;
+	using filesystem::File;
+	using joystick::Joystick;
+	using keyboard::Keyboard;
+	using mouse::Mouse;
+	expectHashedFindAsScan(types, typeEntries, TYPE_MAX_ENUM, "types");
+	expectHashedFindAsScan(Event::types, Event::typeEntries, std::size(Event::typeEntries), "event types");
+	expectHashedFindAsScan(Event::buttons, Event::buttonEntries, std::size(Event::buttonEntries), "event buttons");
+	expectHashedFindAsScan(Event::keys, Event::keyEntries, std::size(Event::keyEntries), "event keys");
+	expectHashedFindAsScan(Keyboard::keys, Keyboard::keyEntries, std::size(Keyboard::keyEntries), "keys");
+	expectHashedFindAsScan(Mouse::buttons, Mouse::buttonEntries, std::size(Mouse::buttonEntries), "buttons");
+	expectHashedFindAsScan(Joystick::hats, Joystick::hatEntries, std::size(Joystick::hatEntries), "hats");
+	expectHashedFindAsScan(File::modes, File::modeEntries, File::MODE_MAX_ENUM, "file modes"); // one name a mode
+}
+
+// The maps a class keeps to itself, through its look-ups: every name that a value gives
+// leads back to that value, and unknown names are not found.
+template <typename T>
+void expectRoundTrips(int count, const char *what)
+{
+	for (int v = 0; v < count; v++)
+	{
+		const char *name = nullptr;
+		if (!T::getConstant((typename T::Value) v, name))
+			continue;
+		typename T::Value back = (typename T::Value) (v == 0 ? 1 : 0);
+		EXPECT_TRUE(T::getConstant(name, back)) << what << " " << name;
+		EXPECT_EQ(v, (int) back) << what << " " << name;
+	}
+	for (const char *name : unknownNames)
+	{
+		typename T::Value untouched = (typename T::Value) (count - 1);
+		EXPECT_FALSE(T::getConstant(name, untouched)) << what << " " << name;
+		EXPECT_EQ(count - 1, (int) untouched) << what << " " << name;
+	}
+}
+
+template <typename C, typename V>
+struct Lookup
+{
+	typedef V Value;
+	static bool getConstant(const char *in, V &out) { return C::getConstant(in, out); }
+	static bool getConstant(V in, const char *&out) { return C::getConstant(in, out); }
+};
+
+TEST(StringMap, PrivateMapsFindEveryNameTheyGive)
+{
+	using graphics::Graphics;
+	using graphics::Image;
+	expectRoundTrips<Lookup<Graphics, Graphics::DrawMode>>(Graphics::DRAW_MAX_ENUM, "draw modes");
+	expectRoundTrips<Lookup<Graphics, Graphics::AlignMode>>(Graphics::ALIGN_MAX_ENUM, "align modes");
+	expectRoundTrips<Lookup<Graphics, Graphics::BlendMode>>(Graphics::BLEND_MAX_ENUM, "blend modes");
+	expectRoundTrips<Lookup<Graphics, Graphics::ColorMode>>(Graphics::COLOR_MAX_ENUM, "color modes");
+	expectRoundTrips<Lookup<Graphics, Graphics::LineStyle>>(Graphics::LINE_MAX_ENUM, "line styles");
+	expectRoundTrips<Lookup<Graphics, Graphics::PointStyle>>(Graphics::POINT_MAX_ENUM, "point styles");
+	expectRoundTrips<Lookup<Image, Image::FilterMode>>(Image::FILTER_MAX_ENUM, "filter modes");
+	expectRoundTrips<Lookup<Image, Image::WrapMode>>(Image::WRAP_MAX_ENUM, "wrap modes");
+	expectRoundTrips<Lookup<image::EncodedImageData, image::EncodedImageData::Format>>(
+		image::EncodedImageData::FORMAT_MAX_ENUM, "formats");
+	expectRoundTrips<Lookup<audio::Source, audio::Source::Type>>(audio::Source::TYPE_MAX_ENUM, "source types");
+	expectRoundTrips<Lookup<physics::Shape, physics::Shape::Type>>(physics::Shape::SHAPE_MAX_ENUM, "shape types");
+	expectRoundTrips<Lookup<physics::Joint, physics::Joint::Type>>(physics::Joint::JOINT_MAX_ENUM, "joint types");
+}
+
+// Small maps of random names collide often, fill up, wrap around the end of the records and
+// repeat names; the hashed look-up still gives the scan's answer.
+TEST(StringMap, HashedFindAnswersAsTheScanUnderCollisions)
+{
+	std::mt19937 random(22);
+	std::vector<std::string> pool;
+	for (int i = 0; i < 64; i++)
+	{
+		std::string name;
+		for (int n = 1 + (int) (random() % 3); n > 0; n--)
+			name += (char) ('a' + random() % 4);
+		pool.push_back(name);
+	}
+	pool.push_back("\xE9\x80");
+	enum Slot { S0, S1, S2, S3, S4, S5, S6, S7 }; // S4 and above are out of the map's bounds
+	for (int round = 0; round < 300; round++)
+	{
+		typedef StringMap<Slot, 4> Map; // 8 records
+		const Map::Entry first[] = {{"red", S1}};
+		Map map(first);
+		testing::internal::CaptureStdout();
+		for (int n = (int) (random() % 10); n > 0; n--)
+			map.add(pool[random() % pool.size()].c_str(), (Slot) (random() % 6));
+		testing::internal::GetCapturedStdout();
+		for (const std::string &name : pool)
+		{
+			Slot hashed = S0, scanned = S0;
+			EXPECT_EQ(map.findInSlotOrder(name.c_str(), scanned), map.find(name.c_str(), hashed)) << name;
+			EXPECT_EQ(scanned, hashed) << name;
+		}
+	}
 }
 
 enum Framework { F0, F1, F2, F3, F600 = 600 };

@@ -173,6 +173,37 @@ TEST_F(Runtime, WrongValuesAreLuaErrors)
 	EXPECT_EQ("true", run("return tostring(t.isDrawable(t.newImage()))"));
 }
 
+// Another library's userdata of a proxy's size, whose bytes read as an Image proxy.
+int w_newForeign(lua_State *L)
+{
+	static Thing thing;
+	UserdataProxy *u = (UserdataProxy *) lua_newuserdata(L, sizeof(UserdataProxy));
+	u->flags = GRAPHICS_IMAGE_T;
+	u->data = &thing;
+	u->own = false;
+	lua_newtable(L);
+	lua_setmetatable(L, -2);
+	return 1;
+}
+
+TEST_F(Runtime, RegistryKeysCannotMakeAForeignUserdataOurs)
+{
+	lua_register(L, "newForeign", w_newForeign);
+	const char *games[] = {
+		"debug.getregistry()[{}] = true",
+		"debug.getregistry()[setmetatable({}, {__index = {}})] = true",
+		"debug.getregistry()[getmetatable(foreign)] = true",
+		"debug.getregistry()[getmetatable(foreign)] = getmetatable(t.newImage())",
+	};
+	for (const char *game : games)
+	{
+		run((std::string("foreign = newForeign() ") + game).c_str());
+		EXPECT_EQ("error: Incorrect parameter type: expected Image", run("t.checkImage(foreign)")) << game;
+		EXPECT_EQ("false", run("return tostring(t.isDrawable(foreign))")) << game;
+		EXPECT_EQ("true", run("return tostring(t.checkImage(t.newImage()))")) << game;
+	}
+}
+
 TEST_F(Runtime, LightUserdataIsNoProxy)
 {
 	lua_getglobal(L, "t");

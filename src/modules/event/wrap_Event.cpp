@@ -8,16 +8,8 @@ namespace event
 {
 
 sdl::Event *instance = nullptr;
-
-namespace
-{
-
-sdl::Event *checkinstance(lua_State *L)
-{
-	return luax_checkmodule(L, instance, "event");
-}
-
-} // anonymous namespace
+const char moduleName[] = "event";
+typedef ModuleOpener<sdl::Event, instance, moduleName> Opener;
 
 int pushMessage(lua_State *L, const Event::Message &m)
 {
@@ -103,13 +95,13 @@ bool toMessage(lua_State *L, Event::Message &m)
 
 int w_pump(lua_State *L)
 {
-	checkinstance(L)->pump();
+	Opener::loaded(L)->pump();
 	return 0;
 }
 
 static int w_poll_iterator(lua_State *L)
 {
-	sdl::Event *module = checkinstance(L);
+	sdl::Event *module = Opener::loaded(L);
 	Event::Message m;
 	while (module->poll(m))
 	{
@@ -128,7 +120,7 @@ int w_poll(lua_State *L)
 
 int w_wait(lua_State *L)
 {
-	sdl::Event *module = checkinstance(L);
+	sdl::Event *module = Opener::loaded(L);
 	Event::Message m;
 	if (!module->wait(m))
 		return 0;
@@ -137,7 +129,7 @@ int w_wait(lua_State *L)
 
 int w_push(lua_State *L)
 {
-	sdl::Event *module = checkinstance(L);
+	sdl::Event *module = Opener::loaded(L);
 	Event::Message m;
 	if (!toMessage(L, m))
 	{
@@ -161,10 +153,5 @@ static const luaL_Reg functions[] = {
 
 extern "C" int luaopen_vemo_event(lua_State *L)
 {
-	using namespace vemo;
-	using namespace vemo::event;
-	luax_moduleinstance(L, event::instance, [] { return new sdl::Event(); });
-
-	luax_register_module(L, WrappedModule(event::instance, "event", MODULE_T, functions));
-	return 0;
+	return vemo::event::Opener::open(L, vemo::event::functions);
 }

@@ -16,13 +16,11 @@ namespace font
 
 font::Font *instance = nullptr;
 
+const char moduleName[] = "font";
+typedef ModuleOpener<font::Font, instance, moduleName> Opener;
+
 namespace
 {
-
-font::Font *checkinstance(lua_State *L)
-{
-	return luax_checkmodule(L, instance, "font");
-}
 
 // For the functions given a rasterizer: it holds the module, so the module is alive for
 // the call even when this state has given its own reference back.
@@ -37,7 +35,7 @@ font::Font *checkheldinstance(lua_State *L)
 
 int w_newRasterizer(lua_State *L)
 {
-	font::Font *module = checkinstance(L);
+	font::Font *module = Opener::loaded(L);
 	Rasterizer *t = nullptr;
 
 	// Image data is a Data too, so it has to be told apart first.
@@ -101,9 +99,6 @@ static const lua_CFunction types[] = {
 
 extern "C" int luaopen_vemo_font(lua_State *L)
 {
-	using namespace vemo;
-	luax_moduleinstance(L, font::instance, [] { return new font::freetype::Font(); });
-
-	luax_register_module(L, WrappedModule(font::instance, "font", MODULE_T, font::functions, font::types));
-	return 0;
+	using namespace vemo::font;
+	return Opener::open<freetype::Font>(L, functions, types);
 }

@@ -12,16 +12,8 @@ namespace image
 {
 
 image::Image *instance = nullptr;
-
-namespace
-{
-
-image::Image *checkinstance(lua_State *L)
-{
-	return luax_checkmodule(L, instance, "image");
-}
-
-} // anonymous namespace
+const char moduleName[] = "image";
+typedef ModuleOpener<image::Image, instance, moduleName> Opener;
 
 int w_newImageData(lua_State *L)
 {
@@ -29,7 +21,7 @@ int w_newImageData(lua_State *L)
 
 	if (lua_isnumber(L, 1))
 	{
-		image::Image *module = checkinstance(L);
+		image::Image *module = Opener::loaded(L);
 		int w = luax_checkint(L, 1);
 		int h = luax_checkint(L, 2);
 		// A size SDL refuses is an Exception too; nothing may be thrown into Lua.
@@ -37,7 +29,7 @@ int w_newImageData(lua_State *L)
 	}
 	else if (luax_istype(L, 1, DATA_T))
 	{
-		image::Image *module = checkinstance(L);
+		image::Image *module = Opener::loaded(L);
 		Data *d = luax_checkdata(L, 1);
 		luax_catchexcept(L, [&]() { t = module->newImageData(d); });
 	}
@@ -48,7 +40,7 @@ int w_newImageData(lua_State *L)
 		if (lua_isstring(L, 1))
 			luax_strtofile(L, 1);
 		filesystem::File *f = luax_checktype<filesystem::File>(L, 1, "File", FILESYSTEM_FILE_T);
-		image::Image *module = checkinstance(L);
+		image::Image *module = Opener::loaded(L);
 		luax_catchexcept(L, [&]() { t = module->newImageData(f); });
 	}
 
@@ -58,7 +50,7 @@ int w_newImageData(lua_State *L)
 
 int w_newEncodedImageData(lua_State *L)
 {
-	checkinstance(L);
+	Opener::loaded(L);
 	ImageData *t = luax_checkimagedata(L, 1);
 	return w_encode(L, t, 2);
 }
@@ -80,9 +72,6 @@ static const lua_CFunction types[] = {
 
 extern "C" int luaopen_vemo_image(lua_State *L)
 {
-	using namespace vemo;
-	luax_moduleinstance(L, image::instance, [] { return new image::sdl::Image(); });
-
-	luax_register_module(L, WrappedModule(image::instance, "image", MODULE_IMAGE_T, image::functions, image::types));
-	return 0;
+	using namespace vemo::image;
+	return Opener::open<sdl::Image>(L, functions, types, vemo::MODULE_IMAGE_T);
 }

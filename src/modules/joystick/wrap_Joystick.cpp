@@ -8,16 +8,8 @@ namespace joystick
 {
 
 sdl::Joystick *instance = nullptr;
-
-namespace
-{
-
-sdl::Joystick *checkinstance(lua_State *L)
-{
-	return luax_checkmodule(L, instance, "joystick");
-}
-
-} // anonymous namespace
+const char moduleName[] = "joystick";
+typedef ModuleOpener<sdl::Joystick, instance, moduleName> Opener;
 
 static int checknumber(lua_State *L, int idx)
 {
@@ -26,14 +18,14 @@ static int checknumber(lua_State *L, int idx)
 
 int w_getNumJoysticks(lua_State *L)
 {
-	lua_pushinteger(L, checkinstance(L)->getNumJoysticks());
+	lua_pushinteger(L, Opener::loaded(L)->getNumJoysticks());
 	return 1;
 }
 
 int w_getName(lua_State *L)
 {
 	int index = checknumber(L, 1);
-	const char *name = checkinstance(L)->getName(index);
+	const char *name = Opener::loaded(L)->getName(index);
 	if (name == nullptr)
 		lua_pushnil(L);
 	else
@@ -44,42 +36,42 @@ int w_getName(lua_State *L)
 int w_open(lua_State *L)
 {
 	int index = checknumber(L, 1);
-	luax_pushboolean(L, checkinstance(L)->open(index));
+	luax_pushboolean(L, Opener::loaded(L)->open(index));
 	return 1;
 }
 
 int w_isOpen(lua_State *L)
 {
 	int index = checknumber(L, 1);
-	luax_pushboolean(L, checkinstance(L)->isOpen(index));
+	luax_pushboolean(L, Opener::loaded(L)->isOpen(index));
 	return 1;
 }
 
 int w_getNumAxes(lua_State *L)
 {
 	int index = checknumber(L, 1);
-	lua_pushinteger(L, checkinstance(L)->getNumAxes(index));
+	lua_pushinteger(L, Opener::loaded(L)->getNumAxes(index));
 	return 1;
 }
 
 int w_getNumBalls(lua_State *L)
 {
 	int index = checknumber(L, 1);
-	lua_pushinteger(L, checkinstance(L)->getNumBalls(index));
+	lua_pushinteger(L, Opener::loaded(L)->getNumBalls(index));
 	return 1;
 }
 
 int w_getNumButtons(lua_State *L)
 {
 	int index = checknumber(L, 1);
-	lua_pushinteger(L, checkinstance(L)->getNumButtons(index));
+	lua_pushinteger(L, Opener::loaded(L)->getNumButtons(index));
 	return 1;
 }
 
 int w_getNumHats(lua_State *L)
 {
 	int index = checknumber(L, 1);
-	lua_pushinteger(L, checkinstance(L)->getNumHats(index));
+	lua_pushinteger(L, Opener::loaded(L)->getNumHats(index));
 	return 1;
 }
 
@@ -87,25 +79,25 @@ int w_getAxis(lua_State *L)
 {
 	int index = checknumber(L, 1);
 	int axis = checknumber(L, 2);
-	lua_pushnumber(L, checkinstance(L)->getAxis(index, axis));
+	lua_pushnumber(L, Opener::loaded(L)->getAxis(index, axis));
 	return 1;
 }
 
 int w_getAxes(lua_State *L)
 {
-	return checkinstance(L)->getAxes(L);
+	return Opener::loaded(L)->getAxes(L);
 }
 
 int w_getBall(lua_State *L)
 {
-	return checkinstance(L)->getBall(L);
+	return Opener::loaded(L)->getBall(L);
 }
 
 int w_isDown(lua_State *L)
 {
 	int index = checknumber(L, 1);
 	int button = checknumber(L, 2);
-	luax_pushboolean(L, checkinstance(L)->isDown(index, button));
+	luax_pushboolean(L, Opener::loaded(L)->isDown(index, button));
 	return 1;
 }
 
@@ -114,7 +106,7 @@ int w_getHat(lua_State *L)
 	int index = checknumber(L, 1);
 	int hat = checknumber(L, 2);
 	const char *name = "";
-	Joystick::getConstant(checkinstance(L)->getHat(index, hat), name);
+	Joystick::getConstant(Opener::loaded(L)->getHat(index, hat), name);
 	lua_pushstring(L, name);
 	return 1;
 }
@@ -122,7 +114,7 @@ int w_getHat(lua_State *L)
 int w_close(lua_State *L)
 {
 	int index = checknumber(L, 1);
-	checkinstance(L)->close(index);
+	Opener::loaded(L)->close(index);
 	return 0;
 }
 
@@ -149,10 +141,5 @@ static const luaL_Reg functions[] = {
 
 extern "C" int luaopen_vemo_joystick(lua_State *L)
 {
-	using namespace vemo;
-	using namespace vemo::joystick;
-	luax_moduleinstance(L, joystick::instance, [] { return new sdl::Joystick(); });
-
-	luax_register_module(L, WrappedModule(joystick::instance, "joystick", MODULE_T, functions));
-	return 0;
+	return vemo::joystick::Opener::open(L, vemo::joystick::functions);
 }

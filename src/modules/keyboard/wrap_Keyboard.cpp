@@ -8,21 +8,13 @@ namespace keyboard
 {
 
 sdl::Keyboard *instance = nullptr;
-
-namespace
-{
-
-sdl::Keyboard *checkinstance(lua_State *L)
-{
-	return luax_checkmodule(L, instance, "keyboard");
-}
-
-} // anonymous namespace
+const char moduleName[] = "keyboard";
+typedef ModuleOpener<sdl::Keyboard, instance, moduleName> Opener;
 
 int w_isDown(lua_State *L)
 {
 	const char *name = luaL_checkstring(L, 1);
-	sdl::Keyboard *module = checkinstance(L);
+	sdl::Keyboard *module = Opener::loaded(L);
 	Keyboard::Key key;
 	luax_pushboolean(L, Keyboard::getConstant(name, key) && module->isDown(key));
 	return 1;
@@ -34,19 +26,19 @@ int w_setKeyRepeat(lua_State *L)
 	// SDL's defaults where a number is missing.
 	if (lua_gettop(L) == 0)
 	{
-		checkinstance(L)->setKeyRepeat(0, 0);
+		Opener::loaded(L)->setKeyRepeat(0, 0);
 		return 0;
 	}
 	int delay = (int) luaL_optinteger(L, 1, -1);
 	int interval = (int) luaL_optinteger(L, 2, -1);
-	checkinstance(L)->setKeyRepeat(delay, interval);
+	Opener::loaded(L)->setKeyRepeat(delay, interval);
 	return 0;
 }
 
 int w_getKeyRepeat(lua_State *L)
 {
-	lua_pushinteger(L, checkinstance(L)->getKeyRepeatDelay());
-	lua_pushinteger(L, checkinstance(L)->getKeyRepeatInterval());
+	lua_pushinteger(L, Opener::loaded(L)->getKeyRepeatDelay());
+	lua_pushinteger(L, Opener::loaded(L)->getKeyRepeatInterval());
 	return 2;
 }
 
@@ -62,10 +54,5 @@ static const luaL_Reg functions[] = {
 
 extern "C" int luaopen_vemo_keyboard(lua_State *L)
 {
-	using namespace vemo;
-	using namespace vemo::keyboard;
-	luax_moduleinstance(L, keyboard::instance, [] { return new sdl::Keyboard(); });
-
-	luax_register_module(L, WrappedModule(keyboard::instance, "keyboard", MODULE_T, functions));
-	return 0;
+	return vemo::keyboard::Opener::open(L, vemo::keyboard::functions);
 }

@@ -8,26 +8,18 @@ namespace mouse
 {
 
 sdl::Mouse *instance = nullptr;
-
-namespace
-{
-
-sdl::Mouse *checkinstance(lua_State *L)
-{
-	return luax_checkmodule(L, instance, "mouse");
-}
-
-} // anonymous namespace
+const char moduleName[] = "mouse";
+typedef ModuleOpener<sdl::Mouse, instance, moduleName> Opener;
 
 int w_getX(lua_State *L)
 {
-	lua_pushnumber(L, checkinstance(L)->getX());
+	lua_pushnumber(L, Opener::loaded(L)->getX());
 	return 1;
 }
 
 int w_getY(lua_State *L)
 {
-	lua_pushnumber(L, checkinstance(L)->getY());
+	lua_pushnumber(L, Opener::loaded(L)->getY());
 	return 1;
 }
 
@@ -35,14 +27,14 @@ int w_setPosition(lua_State *L)
 {
 	int x = (int) luaL_checkinteger(L, 1);
 	int y = (int) luaL_checkinteger(L, 2);
-	checkinstance(L)->setPosition(x, y);
+	Opener::loaded(L)->setPosition(x, y);
 	return 0;
 }
 
 int w_isDown(lua_State *L)
 {
 	const char *name = luaL_checkstring(L, 1);
-	sdl::Mouse *module = checkinstance(L);
+	sdl::Mouse *module = Opener::loaded(L);
 	Mouse::Button button;
 	luax_pushboolean(L, Mouse::getConstant(name, button) && module->isDown(button));
 	return 1;
@@ -50,20 +42,20 @@ int w_isDown(lua_State *L)
 
 int w_setVisible(lua_State *L)
 {
-	checkinstance(L)->setVisible(luax_toboolean(L, 1));
+	Opener::loaded(L)->setVisible(luax_toboolean(L, 1));
 	return 0;
 }
 
 int w_isVisible(lua_State *L)
 {
-	luax_pushboolean(L, checkinstance(L)->isVisible());
+	luax_pushboolean(L, Opener::loaded(L)->isVisible());
 	return 1;
 }
 
 int w_getPosition(lua_State *L)
 {
 	int x, y;
-	checkinstance(L)->getPosition(x, y);
+	Opener::loaded(L)->getPosition(x, y);
 	lua_pushinteger(L, x);
 	lua_pushinteger(L, y);
 	return 2;
@@ -71,13 +63,13 @@ int w_getPosition(lua_State *L)
 
 int w_setGrab(lua_State *L)
 {
-	checkinstance(L)->setGrab(luax_toboolean(L, 1));
+	Opener::loaded(L)->setGrab(luax_toboolean(L, 1));
 	return 0;
 }
 
 int w_isGrabbed(lua_State *L)
 {
-	luax_pushboolean(L, checkinstance(L)->isGrabbed());
+	luax_pushboolean(L, Opener::loaded(L)->isGrabbed());
 	return 1;
 }
 
@@ -99,10 +91,5 @@ static const luaL_Reg functions[] = {
 
 extern "C" int luaopen_vemo_mouse(lua_State *L)
 {
-	using namespace vemo;
-	using namespace vemo::mouse;
-	luax_moduleinstance(L, mouse::instance, [] { return new sdl::Mouse(); });
-
-	luax_register_module(L, WrappedModule(mouse::instance, "mouse", MODULE_T, functions));
-	return 0;
+	return vemo::mouse::Opener::open(L, vemo::mouse::functions);
 }

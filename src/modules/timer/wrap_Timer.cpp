@@ -8,50 +8,43 @@ namespace vemo
 namespace timer
 {
 
-namespace
-{
-
-sdl::Timer *timer(lua_State *L)
-{
-	return luax_checkmodule(L, sdl::instance, "timer");
-}
-
-} // anonymous namespace
+const char moduleName[] = "timer";
+typedef ModuleOpener<sdl::Timer, sdl::instance, moduleName> Opener;
 
 int w_step(lua_State *L)
 {
-	timer(L)->step();
+	Opener::loaded(L)->step();
 	return 0;
 }
 
 int w_getDelta(lua_State *L)
 {
-	lua_pushnumber(L, timer(L)->getDelta());
+	lua_pushnumber(L, Opener::loaded(L)->getDelta());
 	return 1;
 }
 
 int w_getFPS(lua_State *L)
 {
-	lua_pushnumber(L, timer(L)->getFPS());
+	lua_pushnumber(L, Opener::loaded(L)->getFPS());
 	return 1;
 }
 
 int w_sleep(lua_State *L)
 {
 	lua_Integer ms = luaL_checkinteger(L, 1);
-	timer(L)->sleep(ms > INT_MAX ? INT_MAX : (ms < 0 ? 0 : (int) ms));
+	Opener::loaded(L)->sleep(ms > INT_MAX ? INT_MAX : (ms < 0 ? 0 : (int) ms));
 	return 0;
 }
 
 int w_getTime(lua_State *L)
 {
-	lua_pushnumber(L, timer(L)->getTime());
+	lua_pushnumber(L, Opener::loaded(L)->getTime());
 	return 1;
 }
 
 int w_getMicroTime(lua_State *L)
 {
-	lua_pushnumber(L, timer(L)->getMicroTime());
+	lua_pushnumber(L, Opener::loaded(L)->getMicroTime());
 	return 1;
 }
 
@@ -75,10 +68,5 @@ const luaL_Reg functions[] = {
 
 extern "C" int luaopen_vemo_timer(lua_State *L)
 {
-	using namespace vemo;
-
-	luax_moduleinstance(L, timer::sdl::instance, [] { return new timer::sdl::Timer(); });
-
-	luax_register_module(L, WrappedModule(timer::sdl::instance, "timer", MODULE_T, timer::functions));
-	return 0;
+	return vemo::timer::Opener::open(L, vemo::timer::functions);
 }

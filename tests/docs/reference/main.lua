@@ -10,13 +10,13 @@ for module in pairs(vemo._modules) do
 	end
 end
 
--- The registry holds each type's metatable under the type's name, and marks the
--- framework's own metatables by keeping each one as a key. Module metatables are named
--- after their implementation ("vemo.graphics.sdl") and carry no methods.
+-- The registry holds each type's metatable under the type's name; a registered type's
+-- metatable is its own __index and has typeOf. Module metatables are named after their
+-- implementation ("vemo.graphics.sdl") and carry no methods.
 local registry = debug.getregistry()
 for typename, mt in pairs(registry) do
-	if type(typename) == "string" and type(mt) == "table" and registry[mt] == true
-		and not string.find(typename, ".", 1, true) then
+	if type(typename) == "string" and type(mt) == "table" and rawget(mt, "__index") == mt
+		and type(rawget(mt, "typeOf")) == "function" and not string.find(typename, ".", 1, true) then
 		for name, value in pairs(mt) do
 			if type(value) == "function" and not string.find(name, "^__") then
 				names[#names + 1] = typename .. ":" .. name
