@@ -1,7 +1,5 @@
 #include "wrap_Filesystem.h"
 
-#include "filesystem/physfs/Filesystem.h"
-
 #include <climits>
 
 namespace vemo
@@ -133,7 +131,7 @@ int w_File_lines(lua_State *L)
 	lua_pushboolean(L, 0);
 	if (!file->seek(0))
 		return luaL_error(L, "File does not appear to be open.\n");
-	lua_pushcclosure(L, physfs::Filesystem::lines_i, 2);
+	lua_pushcclosure(L, linesIterator, 2);
 	return 1;
 }
 

@@ -10,7 +10,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <climits>
 #include <cstring>
 
 namespace vemo
@@ -43,26 +42,6 @@ const char *userDir()
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 	return PHYSFS_getUserDir();
 #pragma GCC diagnostic pop
-}
-
-// Releases an object on leaving a scope.
-struct Releaser
-{
-	Object *object;
-	~Releaser()
-	{
-		if (object != nullptr)
-			object->release();
-	}
-};
-
-int clampInt(lua_Integer v)
-{
-	if (v > INT_MAX)
-		return INT_MAX;
-	if (v < INT_MIN)
-		return INT_MIN;
-	return (int) v;
 }
 
 // PhysicsFS opens whatever it is asked to mount to see whether it is an archive: that open
@@ -335,288 +314,27 @@ FileData *Filesystem::newFileData(const void *data, int size, const char *filena
 	return fd;
 }
 
-int Filesystem::read(lua_State *L)
+std::vector<std::string> Filesystem::enumerate(const char *dir)
 {
-	if (!lua_isstring(L, 1))
-		return luaL_error(L, "Expected filename.");
-	const char *name = lua_tostring(L, 1);
-	bool sized = !lua_isnoneornil(L, 2);
-	int size = sized ? clampInt(luaL_checkinteger(L, 2)) : 0;
-
-	FileData *data = nullptr;
-	luax_catchexcept(L, [&]() {
-		filesystem::File *f = newFile(name);
-		Releaser r = {f};
-		if (!sized)
-			size = f->getSize();
-		data = f->read(size);
-	});
-	if (data == nullptr)
-		return luaL_error(L, "File could not be read.");
-
-	lua_pushlstring(L, (const char *) data->getData(), (size_t) data->getSize());
-	lua_pushinteger(L, data->getSize());
-	data->release();
-	return 2;
-}
-
-int Filesystem::write(lua_State *L)
-{
-	if (lua_isnoneornil(L, 2))
-		return luaL_error(L, "Second argument needed.");
-	if (!lua_isstring(L, 1))
-		return luaL_error(L, "Expected filename.");
-	const char *name = lua_tostring(L, 1);
-
-	const char *bytes = nullptr;
-	size_t length = 0;
-	if (lua_isstring(L, 2))
-		bytes = lua_tolstring(L, 2, &length);
-	else if (luax_istype(L, 2, DATA_T))
-	{
-		Data *d = luax_totype<Data>(L, 2, "Data", DATA_T);
-		bytes = (const char *) d->getData();
-		length = (size_t) d->getSize();
-	}
-	else
-		return luaL_error(L, "Expected string or data for argument #2.");
-
-	// Everything is checked before the file is opened: opening for writing empties it.
-	lua_Integer size = luaL_optinteger(L, 3, (lua_Integer) length);
-	lua_Integer mode = luaL_optinteger(L, 4, filesystem::File::WRITE);
-	if (size < 0)
-		return luaL_error(L, "Data could not be written.");
-	if ((size_t) size > length)
-		size = (lua_Integer) length;
-	if (size > INT_MAX)
-		return luaL_error(L, "Data could not be written.");
-
-	bool opened = false, written = false;
-	luax_catchexcept(L, [&]() {
-		if (mode < 0 || mode >= filesystem::File::MODE_MAX_ENUM)
-			return;
-		filesystem::File *f = newFile(name);
-		Releaser r = {f};
-		if (!f->open((filesystem::File::Mode) mode))
-			return;
-		opened = true;
-		written = f->write(bytes, (int) size);
-		// The data is in place only once the file is closed.
-		written = f->close() && written;
-	});
-	if (!opened)
-		return luaL_error(L, "Could not open file.");
-	if (!written)
-		return luaL_error(L, "Data could not be written.");
-	lua_pushboolean(L, 1);
-	return 1;
-}
-
-int Filesystem::enumerate(lua_State *L)
-{
-	if (lua_gettop(L) != 1)
-		return luaL_error(L, "Function requires a single parameter.");
-	if (lua_type(L, 1) != LUA_TSTRING)
-		return luaL_error(L, "Function requires parameter of type string.");
-
-	lua_newtable(L);
+	std::vector<std::string> found;
 	if (!ready())
-		return 1;
-	char **names = PHYSFS_enumerateFiles(lua_tostring(L, 1));
+		return found;
+	char **names = PHYSFS_enumerateFiles(dir);
 	if (names == nullptr)
-		return 1;
-	int i = 1;
-	for (char **n = names; *n != nullptr; n++)
+		return found;
+	try
 	{
-		if (isReplacementName(*n))
-			continue;
-		lua_pushstring(L, *n);
-		lua_rawseti(L, -2, i++);
+		for (char **n = names; *n != nullptr; n++)
+			if (!isReplacementName(*n))
+				found.push_back(*n);
+	}
+	catch (...)
+	{
+		PHYSFS_freeList(names);
+		throw;
 	}
 	PHYSFS_freeList(names);
-	return 1;
-}
-
-int Filesystem::load(lua_State *L)
-{
-	luax_assert_argc(L, 1, 1);
-	if (!lua_isstring(L, 1))
-		return luaL_error(L, "The argument must be a string.");
-	const char *name = lua_tostring(L, 1);
-	if (!exists(name))
-		return luaL_error(L, "File %s does not exist.", name);
-
-	FileData *data = nullptr;
-	luax_catchexcept(L, [&]() {
-		filesystem::File *f = newFile(name);
-		Releaser r = {f};
-		data = f->read(-1);
-	});
-	if (data == nullptr)
-		return luaL_error(L, "File could not be read.");
-
-	int status = luaL_loadbuffer(L, (const char *) data->getData(), (size_t) data->getSize(), name);
-	data->release();
-
-	switch (status)
-	{
-	case LUA_ERRSYNTAX:
-		return luaL_error(L, "Syntax error: %s\n", lua_tostring(L, -1));
-	case LUA_ERRMEM:
-		return luaL_error(L, "Memory allocation error: %s\n", lua_tostring(L, -1));
-	default:
-		return 1;
-	}
-}
-
-int Filesystem::lines(lua_State *L)
-{
-	if (!lua_isstring(L, 1))
-		return luaL_error(L, "Expected filename.");
-	const char *name = lua_tostring(L, 1);
-
-	filesystem::File *f = nullptr;
-	bool opened = false;
-	luax_catchexcept(L, [&]() {
-		filesystem::File *file = newFile(name);
-		Releaser r = {file};
-		opened = file->open(filesystem::File::READ);
-		r.object = nullptr;
-		f = file;
-	});
-	if (!opened)
-	{
-		f->release();
-		return luaL_error(L, "Could not open file %s.\n", name);
-	}
-
-	// The iterator owns the file: it closes it at the end, and a loop left early leaves
-	// it to the collector, which closes it then.
-	luax_newtype(L, "File", FILESYSTEM_FILE_T, f, true);
-	lua_pushboolean(L, 1);
-	if (!f->seek(0))
-		return luaL_error(L, "File does not appear to be open.\n");
-	lua_pushcclosure(L, lines_i, 2);
-	return 1;
-}
-
-int Filesystem::lines_i(lua_State *L)
-{
-	if (lua_isnil(L, lua_upvalueindex(1)))
-		return 0;
-	filesystem::File *file = luax_checktype<filesystem::File>(L, lua_upvalueindex(1), "File", FILESYSTEM_FILE_T);
-	bool owner = lua_toboolean(L, lua_upvalueindex(2)) != 0;
-	const int chunkSize = owner ? 8 : 1024;
-
-	enum
-	{
-		LINE,
-		END,
-		READLINE_FAILED,
-		READ_ERROR
-	} outcome = END;
-	std::string line;
-
-	luax_catchexcept(L, [&]() {
-		// One line is one operation on the file: no other thread reads or moves it between.
-		std::unique_lock<std::recursive_mutex> hold = file->lock();
-		char chunk[1024];
-		int start = file->tell();
-		int total = 0, found = -1;
-		while (!file->eof())
-		{
-			int pos = file->tell();
-			int n = file->read(chunk, chunkSize);
-			if (n < 0)
-			{
-				outcome = READLINE_FAILED;
-				return;
-			}
-			if (n == 0)
-				break;
-			total += n;
-			const char *nl = (const char *) memchr(chunk, '\n', (size_t) n);
-			if (nl != nullptr)
-			{
-				found = pos + (int) (nl - chunk);
-				break;
-			}
-		}
-		if (found < 0 && file->eof() && total > 0)
-			found = start + total;
-		if (found < 0)
-			return;
-
-		int len = found - start;
-		outcome = READ_ERROR;
-		if (len < 0)
-			return;
-		line.resize((size_t) len);
-		file->seek(start);
-		if (file->read(&line[0], len) != len)
-		{
-			// The error that follows leaves this frame without its destructors.
-			std::string().swap(line);
-			return;
-		}
-		outcome = LINE;
-		if (!file->eof())
-			file->seek(found + 1);
-	});
-
-	if (outcome == READLINE_FAILED)
-		return luaL_error(L, "Readline failed!");
-	if (outcome == READ_ERROR)
-		return luaL_error(L, "Read error.");
-
-	if (outcome == END)
-	{
-		if (owner)
-		{
-			file->close();
-			// Letting go of the proxy lets the collector release the file.
-			lua_pushnil(L);
-			lua_replace(L, lua_upvalueindex(1));
-		}
-		return 0;
-	}
-
-	size_t len = line.size();
-	if (len > 0 && line[len - 1] == '\r')
-		len--;
-	lua_pushlstring(L, line.data(), len);
-	return 1;
-}
-
-int loader(lua_State *L)
-{
-	size_t length = 0;
-	const char *name = lua_tolstring(L, -1, &length);
-	if (name == nullptr)
-		return 0;
-
-	bool suffixed = length > 4 && memcmp(name + length - 4, ".lua", 4) == 0;
-	size_t total = suffixed ? length : length + 4;
-
-	luaL_Buffer b;
-	luaL_buffinit(L, &b);
-	for (size_t i = 0; i < length; i++)
-		luaL_addchar(&b, (name[i] == '.' && i < total - 4) ? '/' : name[i]);
-	if (!suffixed)
-		luaL_addlstring(&b, ".lua", 4);
-	luaL_pushresult(&b);
-
-	const char *path = lua_tostring(L, -1);
-	Filesystem *fs = instance;
-	if (fs == nullptr || !fs->exists(path))
-	{
-		lua_pushfstring(L, "\n\tno file \"%s\" in VEMO game directories.\n", path);
-		return 1;
-	}
-
-	lua_replace(L, 1);
-	lua_settop(L, 1);
-	return fs->load(L);
+	return found;
 }
 
 } // physfs

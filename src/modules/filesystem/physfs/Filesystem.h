@@ -5,12 +5,9 @@
 #include "filesystem/File.h"
 #include "filesystem/FileData.h"
 
-extern "C" {
-#include <lua.h>
-}
-
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace vemo
 {
@@ -48,14 +45,9 @@ public:
 	File *newFile(const char *name);
 	FileData *newFileData(const void *data, int size, const char *filename);
 
-	int read(lua_State *L);
-	int write(lua_State *L);
-	int enumerate(lua_State *L);
-	int load(lua_State *L);
-	int lines(lua_State *L);
-	// The iterator behind both line functions; upvalues: the File, and whether the
-	// iterator owns it (closes it at the end, reads in small chunks).
-	static int lines_i(lua_State *L);
+	// The names in a folder of the search path, without the temporary files of saves;
+	// none before init.
+	std::vector<std::string> enumerate(const char *dir);
 
 	// An identity that could name a directory outside .vemo is refused.
 	static bool isSafeIdentity(const char *identity);
@@ -92,9 +84,6 @@ std::unique_lock<std::recursive_mutex> lockWriteDirectory();
 // Whether a handle opened in the given PhysicsFS session is still valid.
 unsigned currentGeneration();
 bool isCurrentGeneration(unsigned generation);
-
-// The require searcher for game code.
-int loader(lua_State *L);
 
 } // physfs
 } // filesystem
