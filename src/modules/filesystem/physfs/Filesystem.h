@@ -24,39 +24,41 @@ public:
 
 	const char *getName() const override { return "vemo.filesystem.physfs"; }
 
+	// Filesystem.cpp: PhysicsFS started by init and shut down with the instance, and the
+	// objects made in it.
 	bool init(const char *argv0);
-	bool setIdentity(const char *identity);
-	bool setSource(const char *source);
-	bool setupWriteDirectory();
-
-	// Copies: another Lua state may replace the strings at any time.
-	std::string getSaveDirectory();
-	std::string getWorkingDirectory();
-	// PhysicsFS's own text; null before init.
-	const char *getUserDirectory();
-	const char *getAppdataDirectory();
-
-	bool exists(const char *name);
-	bool isDirectory(const char *name);
-	bool isFile(const char *name);
-	bool mkdir(const char *name);
-	bool remove(const char *name);
-
 	File *newFile(const char *name);
 	FileData *newFileData(const void *data, int size, const char *filename);
-
-	// The names in a folder of the search path, without the temporary files of saves;
-	// none before init.
-	std::vector<std::string> enumerate(const char *dir);
-
-	// An identity that could name a directory outside .vemo is refused.
-	static bool isSafeIdentity(const char *identity);
 
 	// Whoever checks for a write directory and then opens a file in it holds this lock
 	// across both, so that another thread cannot set the directory up or clean it between;
 	// putting a new file in place holds it too, so that an open for appending in this
 	// process sees no rename between its own look at the file and PhysicsFS's.
 	std::unique_lock<std::recursive_mutex> lockWrites();
+
+	// SaveDirectory.cpp: the game's identity, its save folder (the write directory) and
+	// the other folders a game can ask for.
+	bool setIdentity(const char *identity);
+	bool setupWriteDirectory();
+	// An identity that could name a directory outside .vemo is refused.
+	static bool isSafeIdentity(const char *identity);
+	// Copies: another Lua state may replace the strings at any time.
+	std::string getSaveDirectory();
+	std::string getWorkingDirectory();
+	// PhysicsFS's own text; null before init.
+	const char *getUserDirectory();
+	const char *getAppdataDirectory();
+	bool mkdir(const char *name);
+	bool remove(const char *name);
+
+	// SearchPath.cpp: the game's source mounted, and what the search path shows.
+	bool setSource(const char *source);
+	bool exists(const char *name);
+	bool isDirectory(const char *name);
+	bool isFile(const char *name);
+	// The names in a folder of the search path, without the temporary files of saves;
+	// none before init.
+	std::vector<std::string> enumerate(const char *dir);
 
 private:
 	bool ready() const;
@@ -80,6 +82,9 @@ bool hack_setupWriteDirectory();
 
 // The instance's lockWrites(); nothing is held when there is no instance.
 std::unique_lock<std::recursive_mutex> lockWriteDirectory();
+
+// Whether PhysicsFS can mount the path without blocking or reading a device.
+bool isMountable(const char *path);
 
 // Whether a handle opened in the given PhysicsFS session is still valid.
 unsigned currentGeneration();
