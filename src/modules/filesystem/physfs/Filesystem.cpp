@@ -1,5 +1,6 @@
 #include "Filesystem.h"
 #include "File.h"
+#include "PendingWrites.h"
 
 #include "core/Exception.h"
 #include "core/runtime.h"

@@ -1,5 +1,6 @@
 #include "Filesystem.h"
 #include "File.h"
+#include "ReplacementNames.h"
 
 #include <physfs.h>
 #include <sys/stat.h>

@@ -3,7 +3,7 @@
 #include "boot/openers.h"
 #include "core/Exception.h"
 #include "core/runtime.h"
-#include "filesystem/physfs/File.h"
+#include "filesystem/physfs/PendingWrites.h"
 
 extern "C" {
 #include <lauxlib.h>
