@@ -1,5 +1,8 @@
 #include "wrap_Thread.h"
 
+#include "sdl/GCLock.h"
+#include "sdl/KillHook.h"
+
 namespace vemo
 {
 namespace thread

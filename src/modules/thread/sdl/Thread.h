@@ -1,6 +1,7 @@
 #ifndef VEMO_THREAD_SDL_THREAD_H
 #define VEMO_THREAD_SDL_THREAD_H
 
+#include "Mailbox.h"
 #include "ThreadVariant.h"
 #include "thread/ThreadModule.h"
 
@@ -15,7 +16,6 @@ extern "C" {
 }
 
 #include <atomic>
-#include <map>
 #include <mutex>
 #include <string>
 
@@ -30,11 +30,10 @@ class Thread;
 
 // What a thread's body shares with the thread object: its name, its code, its mailbox,
 // and what it takes to stop the body from outside.
-class ThreadData
+class ThreadData : public Mailbox
 {
 public:
 	ThreadData(const std::string &name, const char *code);
-	// Releases the values left in the mailbox.
 	~ThreadData();
 
 	const std::string &getName() const { return name; }
@@ -44,20 +43,11 @@ public:
 	// The running body's Lua state; used by the body alone.
 	lua_State *state = nullptr;
 
-	// None of these lock: Thread locks around them. The values they hand back keep the
-	// mailbox's reference, so the caller owns it.
-	ThreadVariant *getValue(const std::string &name) const;
-	// Stores value (taking a reference) and returns the value it displaced, if any.
-	ThreadVariant *setValue(const std::string &name, ThreadVariant *value);
-	// Removes the value under name and returns it.
-	ThreadVariant *clearValue(const std::string &name);
-
 private:
 	friend class Thread;
 
 	std::string name;
 	char *code;
-	std::map<std::string, ThreadVariant *> mailbox;
 
 	// Set by kill: the body's count hook then ends its Lua code, and its waits give up.
 	std::atomic<bool> killed;
@@ -65,7 +55,14 @@ private:
 	// by waitLock.
 	std::mutex waitLock;
 	Thread *waitingOn = nullptr;
+};
 
+// Holds an SDL mutex for a scope.
+struct MutexHold
+{
+	SDL_mutex *m;
+	explicit MutexHold(SDL_mutex *m) : m(m) { SDL_mutexP(m); }
+	~MutexHold() { SDL_mutexV(m); }
 };
 
 // Locks, always taken in this order and never the other way round:
@@ -142,21 +139,6 @@ private:
 
 // The body of every started thread.
 int threadfunc(void *thread);
-
-// Ends the calling Lua code when it runs in a body that is being killed.
-void luax_endifkilled(lua_State *L);
-
-// Releases a message value the way a proxy's collection releases an object.
-void releasevariant(ThreadVariant *v);
-
-// Holds the garbage-collection lock for a scope.
-struct GCLock
-{
-	GCLock();
-	~GCLock();
-	GCLock(const GCLock &) = delete;
-	GCLock &operator=(const GCLock &) = delete;
-};
 
 } // sdl
 } // thread
