@@ -15,13 +15,13 @@ namespace filesystem
 namespace
 {
 
-physfs::Filesystem *fs(lua_State *L)
+physfs::Filesystem *checkModule(lua_State *L)
 {
 	return luax_checkmodule(L, physfs::instance, "filesystem");
 }
 
 // Pushes a copy made by the instance; the string is gone before Lua can raise anything.
-void pushcopy(lua_State *L, const std::string &s)
+void pushCopy(lua_State *L, const std::string &s)
 {
 	lua_pushlstring(L, s.data(), s.size());
 }
@@ -51,14 +51,14 @@ int clampInt(lua_Integer v)
 int w_init(lua_State *L)
 {
 	const char *path = luaL_checkstring(L, 1);
-	luax_catchexcept(L, [&]() { fs(L)->init(path); });
+	luax_catchexcept(L, [&]() { checkModule(L)->init(path); });
 	return 0;
 }
 
 int w_setIdentity(lua_State *L)
 {
 	const char *identity = luaL_checkstring(L, 1);
-	if (!fs(L)->setIdentity(identity))
+	if (!checkModule(L)->setIdentity(identity))
 		return luaL_error(L, "Could not set write directory.");
 	return 0;
 }
@@ -66,7 +66,7 @@ int w_setIdentity(lua_State *L)
 int w_setSource(lua_State *L)
 {
 	const char *source = luaL_checkstring(L, 1);
-	if (!fs(L)->setSource(source))
+	if (!checkModule(L)->setSource(source))
 		return luaL_error(L, "Could not set source.");
 	return 0;
 }
@@ -75,20 +75,20 @@ int w_newFile(lua_State *L)
 {
 	const char *name = luaL_checkstring(L, 1);
 	File *file = nullptr;
-	luax_catchexcept(L, [&]() { file = fs(L)->newFile(name); });
+	luax_catchexcept(L, [&]() { file = checkModule(L)->newFile(name); });
 	luax_newtype(L, "File", FILESYSTEM_FILE_T, file, true);
 	return 1;
 }
 
 int w_getWorkingDirectory(lua_State *L)
 {
-	pushcopy(L, fs(L)->getWorkingDirectory());
+	pushCopy(L, checkModule(L)->getWorkingDirectory());
 	return 1;
 }
 
 int w_getUserDirectory(lua_State *L)
 {
-	const char *dir = fs(L)->getUserDirectory();
+	const char *dir = checkModule(L)->getUserDirectory();
 	if (dir == nullptr)
 		lua_pushnil(L);
 	else
@@ -98,7 +98,7 @@ int w_getUserDirectory(lua_State *L)
 
 int w_getAppdataDirectory(lua_State *L)
 {
-	const char *dir = fs(L)->getAppdataDirectory();
+	const char *dir = checkModule(L)->getAppdataDirectory();
 	if (dir == nullptr)
 		lua_pushnil(L);
 	else
@@ -108,48 +108,48 @@ int w_getAppdataDirectory(lua_State *L)
 
 int w_getSaveDirectory(lua_State *L)
 {
-	pushcopy(L, fs(L)->getSaveDirectory());
+	pushCopy(L, checkModule(L)->getSaveDirectory());
 	return 1;
 }
 
 int w_exists(lua_State *L)
 {
 	const char *name = luaL_checkstring(L, 1);
-	luax_pushboolean(L, fs(L)->exists(name));
+	luax_pushboolean(L, checkModule(L)->exists(name));
 	return 1;
 }
 
 int w_isDirectory(lua_State *L)
 {
 	const char *name = luaL_checkstring(L, 1);
-	luax_pushboolean(L, fs(L)->isDirectory(name));
+	luax_pushboolean(L, checkModule(L)->isDirectory(name));
 	return 1;
 }
 
 int w_isFile(lua_State *L)
 {
 	const char *name = luaL_checkstring(L, 1);
-	luax_pushboolean(L, fs(L)->isFile(name));
+	luax_pushboolean(L, checkModule(L)->isFile(name));
 	return 1;
 }
 
 int w_mkdir(lua_State *L)
 {
 	const char *name = luaL_checkstring(L, 1);
-	luax_pushboolean(L, fs(L)->mkdir(name));
+	luax_pushboolean(L, checkModule(L)->mkdir(name));
 	return 1;
 }
 
 int w_remove(lua_State *L)
 {
 	const char *name = luaL_checkstring(L, 1);
-	luax_pushboolean(L, fs(L)->remove(name));
+	luax_pushboolean(L, checkModule(L)->remove(name));
 	return 1;
 }
 
 int w_read(lua_State *L)
 {
-	physfs::Filesystem *module = fs(L);
+	physfs::Filesystem *module = checkModule(L);
 	if (!lua_isstring(L, 1))
 		return luaL_error(L, "Expected filename.");
 	const char *name = lua_tostring(L, 1);
@@ -175,7 +175,7 @@ int w_read(lua_State *L)
 
 int w_write(lua_State *L)
 {
-	physfs::Filesystem *module = fs(L);
+	physfs::Filesystem *module = checkModule(L);
 	if (lua_isnoneornil(L, 2))
 		return luaL_error(L, "Second argument needed.");
 	if (!lua_isstring(L, 1))
@@ -228,7 +228,7 @@ int w_write(lua_State *L)
 
 int w_enumerate(lua_State *L)
 {
-	physfs::Filesystem *module = fs(L);
+	physfs::Filesystem *module = checkModule(L);
 	if (lua_gettop(L) != 1)
 		return luaL_error(L, "Function requires a single parameter.");
 	if (lua_type(L, 1) != LUA_TSTRING)
@@ -287,12 +287,12 @@ int loadChunk(lua_State *L, physfs::Filesystem *module)
 
 int w_load(lua_State *L)
 {
-	return loadChunk(L, fs(L));
+	return loadChunk(L, checkModule(L));
 }
 
 int w_lines(lua_State *L)
 {
-	physfs::Filesystem *module = fs(L);
+	physfs::Filesystem *module = checkModule(L);
 	if (!lua_isstring(L, 1))
 		return luaL_error(L, "Expected filename.");
 	const char *name = lua_tostring(L, 1);
@@ -451,7 +451,7 @@ int w_newFileData(lua_State *L)
 	if (length > (size_t) INT_MAX)
 		return luaL_error(L, "String expected.");
 	FileData *data = nullptr;
-	luax_catchexcept(L, [&]() { data = fs(L)->newFileData(contents, (int) length, name); });
+	luax_catchexcept(L, [&]() { data = checkModule(L)->newFileData(contents, (int) length, name); });
 	luax_newtype(L, "FileData", FILESYSTEM_FILE_DATA_T, data, true);
 	return 1;
 }

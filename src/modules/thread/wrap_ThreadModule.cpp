@@ -16,7 +16,7 @@ ThreadModule *instance = nullptr;
 namespace
 {
 
-ThreadModule *checkinstance(lua_State *L)
+ThreadModule *checkModule(lua_State *L)
 {
 	return luax_checkmodule(L, instance, "thread");
 }
@@ -25,7 +25,7 @@ ThreadModule *checkinstance(lua_State *L)
 
 int w_newThread(lua_State *L)
 {
-	ThreadModule *module = checkinstance(L);
+	ThreadModule *module = checkModule(L);
 	size_t len;
 	const char *name = luaL_checklstring(L, 1, &len);
 
@@ -59,7 +59,7 @@ int w_newThread(lua_State *L)
 
 int w_getThread(lua_State *L)
 {
-	ThreadModule *module = checkinstance(L);
+	ThreadModule *module = checkModule(L);
 	if (lua_isnoneornil(L, 1))
 	{
 		lua_getglobal(L, "vemo");
@@ -83,7 +83,7 @@ int w_getThread(lua_State *L)
 
 int w_getThreads(lua_State *L)
 {
-	ThreadModule *module = checkinstance(L);
+	ThreadModule *module = checkModule(L);
 	lua_newtable(L);
 	Thread **list = nullptr;
 	int n = 0;

@@ -20,7 +20,7 @@ namespace physfs
 bool File::openAppend()
 {
 	std::string native, dir;
-	if (!nativeWriteName(filename, native, dir))
+	if (!nativeWritePath(filename, native, dir))
 		return false;
 
 	// Our own descriptor is opened first: PhysicsFS then opens the same file when the name

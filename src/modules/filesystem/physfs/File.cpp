@@ -126,7 +126,7 @@ bool File::open(Mode mode)
 
 	if ((mode == WRITE || mode == APPEND) && (!running || PHYSFS_getWriteDir() == nullptr))
 	{
-		if (!hack_setupWriteDirectory())
+		if (!setupInstanceWriteDirectory())
 			throw Exception("Could not set write directory.");
 	}
 

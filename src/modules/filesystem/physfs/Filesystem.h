@@ -77,8 +77,9 @@ private:
 // The single instance, set by the module opener.
 extern Filesystem *instance;
 
-// Used by files opened for writing before anything set the write directory up.
-bool hack_setupWriteDirectory();
+// The instance's setupWriteDirectory(), for a file opened for writing before anything set
+// the write directory up; false without an instance.
+bool setupInstanceWriteDirectory();
 
 // The instance's lockWrites(); nothing is held when there is no instance.
 std::unique_lock<std::recursive_mutex> lockWriteDirectory();

@@ -19,7 +19,7 @@ namespace
 // A name in the write directory as PhysicsFS reads it: leading, doubled and trailing
 // slashes do not count. False where PhysicsFS refuses the name: no name at all, a "." or
 // ".." part, a ':' or a backslash.
-bool writeName(const std::string &name, std::string &dir, std::string &base)
+bool splitWriteName(const std::string &name, std::string &dir, std::string &base)
 {
 	std::vector<std::string> parts;
 	size_t i = 0;
@@ -54,11 +54,11 @@ std::string joinName(const std::string &dir, const std::string &base)
 	return dir.empty() ? base : dir + "/" + base;
 }
 
-bool nativeWriteName(const std::string &name, std::string &native, std::string &dir)
+bool nativeWritePath(const std::string &name, std::string &native, std::string &dir)
 {
 	std::string base;
 	const char *writeDir = PHYSFS_getWriteDir();
-	if (writeDir == nullptr || !writeName(name, dir, base))
+	if (writeDir == nullptr || !splitWriteName(name, dir, base))
 		return false;
 	std::string folder = writeDir;
 	size_t i = 0;

@@ -13,7 +13,7 @@ namespace physfs
 // Where name lies on disk in the write directory, and the folder part of name; false
 // without a write directory, where PhysicsFS refuses the name, or where a folder on the
 // way is not a real folder (PhysicsFS follows no symbolic link there either).
-bool nativeWriteName(const std::string &name, std::string &native, std::string &dir);
+bool nativeWritePath(const std::string &name, std::string &native, std::string &dir);
 
 std::string joinName(const std::string &dir, const std::string &base);
 

@@ -22,7 +22,7 @@ namespace physfs
 bool File::openReplacement()
 {
 	std::string native, dir;
-	if (!nativeWriteName(filename, native, dir))
+	if (!nativeWritePath(filename, native, dir))
 		return false;
 
 	struct stat st;

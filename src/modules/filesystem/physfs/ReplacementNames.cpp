@@ -48,7 +48,7 @@ bool replacementPid(const char *base, size_t length, long long &pid)
 
 // A process that is gone leaves nothing it was writing; one of another user is taken to be
 // running.
-bool isGone(long long pid)
+bool isProcessGone(long long pid)
 {
 	return pid > 0 && pid <= 0x7fffffff && kill((pid_t) pid, 0) != 0 && errno == ESRCH;
 }
@@ -58,7 +58,7 @@ bool isGone(long long pid)
 // and its locking, and a copy of the game in another pid namespace is told by its lock.
 void removeIfAbandoned(const std::string &path, long long pid)
 {
-	if (pid == (long long) getpid() || !isGone(pid))
+	if (pid == (long long) getpid() || !isProcessGone(pid))
 		return;
 	int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
 	if (fd < 0)

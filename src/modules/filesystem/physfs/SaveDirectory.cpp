@@ -19,7 +19,7 @@ namespace physfs
 namespace
 {
 
-const char *userDir()
+const char *homeDirectory()
 {
 	// The home directory is where saves have always lived; the newer per-application
 	// directory would move them.
@@ -57,7 +57,7 @@ bool makeFolders(const std::string &home, const std::string &relative)
 
 } // anonymous namespace
 
-bool hack_setupWriteDirectory()
+bool setupInstanceWriteDirectory()
 {
 	Filesystem *fs = instance;
 	return fs != nullptr && fs->setupWriteDirectory();
@@ -97,7 +97,7 @@ bool Filesystem::setIdentity(const char *id)
 		return true;
 	}
 	relativeSavePath = std::string(".vemo/") + identity;
-	fullSavePath = std::string(userDir()) + "/" + relativeSavePath;
+	fullSavePath = std::string(homeDirectory()) + "/" + relativeSavePath;
 
 	// Nothing is mounted while the directory does not exist yet; the first write creates
 	// and mounts it.
@@ -122,7 +122,7 @@ bool Filesystem::setupWriteDirectory()
 	// Made here rather than through PhysicsFS, which fails when another copy of the game
 	// makes a folder of the path between its look and its making; and the home directory
 	// is never the write directory, not even for a moment.
-	if (makeFolders(userDir(), relativeSavePath) && PHYSFS_setWriteDir(fullSavePath.c_str())
+	if (makeFolders(homeDirectory(), relativeSavePath) && PHYSFS_setWriteDir(fullSavePath.c_str())
 		&& PHYSFS_mount(fullSavePath.c_str(), nullptr, 0))
 	{
 		removeAbandonedReplacements(fullSavePath);
@@ -157,7 +157,7 @@ const char *Filesystem::getUserDirectory()
 {
 	if (!ready())
 		return nullptr;
-	return userDir();
+	return homeDirectory();
 }
 
 const char *Filesystem::getAppdataDirectory()

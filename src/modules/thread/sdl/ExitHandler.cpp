@@ -23,10 +23,10 @@ namespace
 // objects that the normal exit would destroy under them: save the files still open for
 // writing (the filesystem's own exit hook may come after this one), flush what was
 // printed and leave at once in that case.
-void onexit(int status, void *)
+void onExit(int status, void *)
 {
 	// Those are past their code and only returning: joining them is quick.
-	reap();
+	joinUnjoined();
 	if (bodies().running.load() > 0)
 	{
 		filesystem::physfs::finishWritesAtExit();
@@ -37,10 +37,10 @@ void onexit(int status, void *)
 
 } // anonymous namespace
 
-void installexithandler()
+void installExitHandler()
 {
 	static std::once_flag once;
-	std::call_once(once, [] { on_exit(onexit, nullptr); });
+	std::call_once(once, [] { on_exit(onExit, nullptr); });
 }
 
 } // sdl

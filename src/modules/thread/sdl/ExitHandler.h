@@ -10,7 +10,7 @@ namespace sdl
 
 // Once per process, before the first body starts: an exit while bodies still run saves
 // the files open for writing and ends the process at once.
-void installexithandler();
+void installExitHandler();
 
 } // sdl
 } // thread

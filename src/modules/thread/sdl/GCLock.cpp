@@ -19,7 +19,7 @@ GCLock::~GCLock()
 	luax_gcunlock();
 }
 
-void releasevariant(ThreadVariant *v)
+void releaseVariant(ThreadVariant *v)
 {
 	if (v != nullptr)
 	{

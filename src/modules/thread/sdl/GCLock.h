@@ -20,7 +20,7 @@ struct GCLock
 };
 
 // Releases a message value the way a proxy's collection releases an object.
-void releasevariant(ThreadVariant *v);
+void releaseVariant(ThreadVariant *v);
 
 } // sdl
 } // thread

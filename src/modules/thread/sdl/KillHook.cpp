@@ -12,24 +12,24 @@ namespace sdl
 namespace
 {
 
-const char KILLED[] = "Thread killed.";
+const char KILLED_MESSAGE[] = "Thread killed.";
 
 // Ends the Lua code of a killed body. From then on every instruction fails, so code
 // that catches the error with pcall cannot go on either.
-void endkilled(lua_State *L)
+void endKilledCode(lua_State *L)
 {
 	// L may be a coroutine: its resumer must not run on either.
 	lua_State *body = currentBody()->state;
-	lua_sethook(L, killhook, LUA_MASKCOUNT, 1);
+	lua_sethook(L, killHook, LUA_MASKCOUNT, 1);
 	if (body != nullptr && body != L)
-		lua_sethook(body, killhook, LUA_MASKCOUNT, 1);
-	lua_pushstring(L, KILLED);
+		lua_sethook(body, killHook, LUA_MASKCOUNT, 1);
+	lua_pushstring(L, KILLED_MESSAGE);
 	lua_error(L);
 }
 
 } // anonymous namespace
 
-void killhook(lua_State *L, lua_Debug *)
+void killHook(lua_State *L, lua_Debug *)
 {
 	luax_endifkilled(L);
 }
@@ -38,7 +38,7 @@ void luax_endifkilled(lua_State *L)
 {
 	ThreadData *body = currentBody();
 	if (body != nullptr && body->isKilled())
-		endkilled(L);
+		endKilledCode(L);
 }
 
 } // sdl

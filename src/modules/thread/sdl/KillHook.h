@@ -13,10 +13,10 @@ namespace sdl
 {
 
 // Lua instructions a body runs between two looks at its kill flag.
-const int HOOK_COUNT = 1000;
+const int INSTRUCTIONS_PER_KILL_CHECK = 1000;
 
 // The count hook of every body: ends its Lua code once the body is killed.
-void killhook(lua_State *L, lua_Debug *);
+void killHook(lua_State *L, lua_Debug *);
 
 // Ends the calling Lua code when it runs in a body that is being killed.
 void luax_endifkilled(lua_State *L);

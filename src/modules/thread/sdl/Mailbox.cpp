@@ -57,7 +57,7 @@ void Thread::send(const std::string &name, ThreadVariant *value)
 	SDL_CondBroadcast(cond);
 	// Released outside the mailbox lock: the value may hold the last reference to an
 	// object whose destruction takes other locks.
-	releasevariant(old);
+	releaseVariant(old);
 }
 
 ThreadVariant *Thread::receive(const std::string &name, bool remove)
@@ -109,7 +109,7 @@ void Thread::clear(const std::string &name)
 		MutexHold hold(mutex);
 		old = data->clearValue(name);
 	}
-	releasevariant(old);
+	releaseVariant(old);
 }
 
 } // sdl

@@ -30,7 +30,7 @@ Bodies &bodies()
 	return *b;
 }
 
-void reap()
+void joinUnjoined()
 {
 	std::vector<SDL_Thread *> list;
 	{

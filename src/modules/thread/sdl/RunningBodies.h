@@ -33,7 +33,7 @@ struct Bodies
 Bodies &bodies();
 
 // Joins the OS threads left unjoined; they are past their code and only returning.
-void reap();
+void joinUnjoined();
 
 } // sdl
 } // thread

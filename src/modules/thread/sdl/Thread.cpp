@@ -31,7 +31,7 @@ namespace
 {
 
 // Builds the body's Lua state like the main one, plus the thread module.
-int setup(lua_State *L)
+int openBodyState(lua_State *L)
 {
 	ThreadData *d = (ThreadData *) lua_touserdata(L, 1);
 	lua_settop(L, 0);
@@ -159,8 +159,8 @@ void Thread::start()
 	std::lock_guard<std::mutex> lock(control);
 	if (handle != nullptr)
 		return;
-	reap();
-	installexithandler();
+	joinUnjoined();
+	installExitHandler();
 	data->killed = false;
 	// The body keeps the object (and with it the shared record) alive until it ends.
 	retain();
@@ -169,7 +169,7 @@ void Thread::start()
 		MutexHold hold(mutex);
 		started++;
 	}
-	handle = SDL_CreateThread(threadfunc, this);
+	handle = SDL_CreateThread(threadBody, this);
 	if (handle == nullptr)
 	{
 		{
@@ -289,7 +289,7 @@ void Thread::unlock()
 
 // --- the body -----------------------------------------------------------------------
 
-int threadfunc(void *arg)
+int threadBody(void *arg)
 {
 	Thread *t = (Thread *) arg;
 	ThreadData *d = t->data;
@@ -299,8 +299,8 @@ int threadfunc(void *arg)
 	d->state = L;
 	if (L != nullptr)
 	{
-		lua_sethook(L, killhook, LUA_MASKCOUNT, HOOK_COUNT);
-		int status = lua_cpcall(L, setup, d);
+		lua_sethook(L, killHook, LUA_MASKCOUNT, INSTRUCTIONS_PER_KILL_CHECK);
+		int status = lua_cpcall(L, openBodyState, d);
 		if (status == 0 && !d->isKilled())
 		{
 			status = luaL_loadstring(L, d->getCode());
@@ -322,7 +322,7 @@ int threadfunc(void *arg)
 			{
 				ThreadVariant *v = new ThreadVariant(msg);
 				t->send("error", v);
-				releasevariant(v);
+				releaseVariant(v);
 			}
 			catch (const std::exception &)
 			{

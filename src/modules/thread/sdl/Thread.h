@@ -94,9 +94,12 @@ public:
 	void kill();
 	void wait();
 
+	// The mailbox mutex, for a caller that needs several operations to see it unchanged.
 	void lock();
 	void unlock();
 
+	// Mailbox.cpp: the values sent to this thread, under its mutex; a send wakes every
+	// wait on the thread's condition.
 	void send(const std::string &name, ThreadVariant *value);
 	// The value under name with a reference for the caller, or null; with remove it is
 	// taken out of the mailbox in the same hold of the lock.
@@ -110,8 +113,9 @@ public:
 	bool isCurrent() const;
 
 private:
-	friend int threadfunc(void *);
+	friend int threadBody(void *);
 
+	// Copies size bytes of code (a runnable thread's) and makes the mutex and condition.
 	void init(const void *code, int size);
 	// Wakes the wait the body is blocked in, if any.
 	void wakeBody();
@@ -138,7 +142,7 @@ private:
 };
 
 // The body of every started thread.
-int threadfunc(void *thread);
+int threadBody(void *thread);
 
 } // sdl
 } // thread
