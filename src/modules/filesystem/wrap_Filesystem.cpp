@@ -26,6 +26,15 @@ void pushCopy(lua_State *L, const std::string &s)
 	lua_pushlstring(L, s.data(), s.size());
 }
 
+int pushTextOrNil(lua_State *L, const char *text)
+{
+	if (text == nullptr)
+		lua_pushnil(L);
+	else
+		lua_pushstring(L, text);
+	return 1;
+}
+
 // Releases an object on leaving a scope.
 struct Releaser
 {
@@ -37,6 +46,8 @@ struct Releaser
 	}
 };
 
+} // anonymous namespace
+
 int clampInt(lua_Integer v)
 {
 	if (v > INT_MAX)
@@ -46,7 +57,15 @@ int clampInt(lua_Integer v)
 	return (int) v;
 }
 
-} // anonymous namespace
+int pushReadResult(lua_State *L, FileData *data)
+{
+	if (data == nullptr)
+		return luaL_error(L, "File could not be read.");
+	lua_pushlstring(L, (const char *) data->getData(), (size_t) data->getSize());
+	lua_pushinteger(L, data->getSize());
+	data->release();
+	return 2;
+}
 
 int w_init(lua_State *L)
 {
@@ -88,22 +107,12 @@ int w_getWorkingDirectory(lua_State *L)
 
 int w_getUserDirectory(lua_State *L)
 {
-	const char *dir = checkModule(L)->getUserDirectory();
-	if (dir == nullptr)
-		lua_pushnil(L);
-	else
-		lua_pushstring(L, dir);
-	return 1;
+	return pushTextOrNil(L, checkModule(L)->getUserDirectory());
 }
 
 int w_getAppdataDirectory(lua_State *L)
 {
-	const char *dir = checkModule(L)->getAppdataDirectory();
-	if (dir == nullptr)
-		lua_pushnil(L);
-	else
-		lua_pushstring(L, dir);
-	return 1;
+	return pushTextOrNil(L, checkModule(L)->getAppdataDirectory());
 }
 
 int w_getSaveDirectory(lua_State *L)
@@ -164,13 +173,7 @@ int w_read(lua_State *L)
 			size = f->getSize();
 		data = f->read(size);
 	});
-	if (data == nullptr)
-		return luaL_error(L, "File could not be read.");
-
-	lua_pushlstring(L, (const char *) data->getData(), (size_t) data->getSize());
-	lua_pushinteger(L, data->getSize());
-	data->release();
-	return 2;
+	return pushReadResult(L, data);
 }
 
 int w_write(lua_State *L)

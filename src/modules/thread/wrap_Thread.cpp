@@ -153,14 +153,25 @@ int w_Thread_getName(lua_State *L)
 	return 1;
 }
 
-int w_Thread_receive(lua_State *L)
+namespace
+{
+
+// receive and peek: the value under the name, taken out of the mailbox or left there.
+int receiveValue(lua_State *L, bool remove)
 {
 	Thread *t = luax_checkthread(L, 1);
 	size_t len;
 	const char *name = luaL_checklstring(L, 2, &len);
 	ThreadVariant *v = nullptr;
-	luax_catchexcept(L, [&]() { v = t->receive(std::string(name, len), true); });
+	luax_catchexcept(L, [&]() { v = t->receive(std::string(name, len), remove); });
 	return pushVariant(L, v);
+}
+
+} // anonymous namespace
+
+int w_Thread_receive(lua_State *L)
+{
+	return receiveValue(L, true);
 }
 
 int w_Thread_demand(lua_State *L)
@@ -177,12 +188,7 @@ int w_Thread_demand(lua_State *L)
 
 int w_Thread_peek(lua_State *L)
 {
-	Thread *t = luax_checkthread(L, 1);
-	size_t len;
-	const char *name = luaL_checklstring(L, 2, &len);
-	ThreadVariant *v = nullptr;
-	luax_catchexcept(L, [&]() { v = t->receive(std::string(name, len), false); });
-	return pushVariant(L, v);
+	return receiveValue(L, false);
 }
 
 int w_Thread_send(lua_State *L)

@@ -21,6 +21,16 @@ ThreadModule *checkModule(lua_State *L)
 	return luax_checkmodule(L, instance, "thread");
 }
 
+// Pushes an owning proxy of t, whose reference the caller hands over, or nil without one.
+int pushThreadOrNil(lua_State *L, Thread *t)
+{
+	if (t == nullptr)
+		lua_pushnil(L);
+	else
+		luax_pushthread(L, t);
+	return 1;
+}
+
 } // anonymous namespace
 
 int w_newThread(lua_State *L)
@@ -49,12 +59,7 @@ int w_newThread(lua_State *L)
 		Data *code = luax_checkdata(L, 2);
 		luax_catchexcept(L, [&]() { t = module->newThread(std::string(name, len), code); });
 	}
-
-	if (t == nullptr)
-		lua_pushnil(L);
-	else
-		luax_pushthread(L, t);
-	return 1;
+	return pushThreadOrNil(L, t);
 }
 
 int w_getThread(lua_State *L)
@@ -74,11 +79,7 @@ int w_getThread(lua_State *L)
 	const char *name = luaL_checklstring(L, 1, &len);
 	Thread *t = nullptr;
 	luax_catchexcept(L, [&]() { t = module->retainThread(std::string(name, len)); });
-	if (t == nullptr)
-		lua_pushnil(L);
-	else
-		luax_pushthread(L, t);
-	return 1;
+	return pushThreadOrNil(L, t);
 }
 
 int w_getThreads(lua_State *L)

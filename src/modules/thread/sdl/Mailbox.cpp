@@ -1,6 +1,5 @@
 #include "Mailbox.h"
 #include "GCLock.h"
-#include "RunningBodies.h"
 #include "Thread.h"
 
 namespace vemo
@@ -74,30 +73,16 @@ ThreadVariant *Thread::receive(const std::string &name, bool remove)
 ThreadVariant *Thread::demand(const std::string &name)
 {
 	// A body that waits here must be found by a kill of it, whoever's mailbox this is.
-	ThreadData *self = currentBody();
-	if (self != nullptr)
-	{
-		std::lock_guard<std::mutex> lock(self->waitLock);
-		self->waitingOn = this;
-	}
-
+	BodyWait waiting(this);
+	MutexHold hold(mutex);
 	ThreadVariant *v = nullptr;
+	while ((v = data->clearValue(name)) == nullptr)
 	{
-		MutexHold hold(mutex);
-		while ((v = data->clearValue(name)) == nullptr)
-		{
-			if (data->getValue("error") != nullptr)
-				break;
-			if (self != nullptr && self->killed.load())
-				break;
-			SDL_CondWait(cond, mutex);
-		}
-	}
-
-	if (self != nullptr)
-	{
-		std::lock_guard<std::mutex> lock(self->waitLock);
-		self->waitingOn = nullptr;
+		if (data->getValue("error") != nullptr)
+			break;
+		if (waiting.isKilled())
+			break;
+		SDL_CondWait(cond, mutex);
 	}
 	return v;
 }

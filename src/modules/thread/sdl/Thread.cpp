@@ -193,31 +193,41 @@ void Thread::wakeBody()
 	}
 }
 
-bool Thread::awaitEnd(unsigned long long run)
+Thread::BodyWait::BodyWait(Thread *on)
+	: self(currentBody())
 {
-	// A body that waits here must be found by a kill of it.
-	ThreadData *self = currentBody();
 	if (self != nullptr)
 	{
 		std::lock_guard<std::mutex> lock(self->waitLock);
-		self->waitingOn = this;
+		self->waitingOn = on;
 	}
+}
 
-	bool done;
-	{
-		MutexHold hold(mutex);
-		while (!(done = ended >= run))
-		{
-			if (self != nullptr && self->killed.load())
-				break;
-			SDL_CondWait(cond, mutex);
-		}
-	}
-
+Thread::BodyWait::~BodyWait()
+{
 	if (self != nullptr)
 	{
 		std::lock_guard<std::mutex> lock(self->waitLock);
 		self->waitingOn = nullptr;
+	}
+}
+
+bool Thread::BodyWait::isKilled() const
+{
+	return self != nullptr && self->killed.load();
+}
+
+bool Thread::awaitEnd(unsigned long long run)
+{
+	// A body that waits here must be found by a kill of it.
+	BodyWait waiting(this);
+	MutexHold hold(mutex);
+	bool done;
+	while (!(done = ended >= run))
+	{
+		if (waiting.isKilled())
+			break;
+		SDL_CondWait(cond, mutex);
 	}
 	return done;
 }
@@ -237,6 +247,25 @@ void Thread::join()
 	handle = nullptr;
 }
 
+void Thread::endRun(bool killing)
+{
+	unsigned long long run;
+	{
+		std::lock_guard<std::mutex> lock(control);
+		if (handle == nullptr)
+			return;
+		MutexHold hold(mutex);
+		run = started;
+		// Under the control lock, so that it is the held run that is marked.
+		if (killing)
+			data->killed = true;
+	}
+	if (killing)
+		wakeBody();
+	if (awaitEnd(run))
+		join();
+}
+
 void Thread::kill()
 {
 	if (!runnable)
@@ -246,35 +275,14 @@ void Thread::kill()
 		data->killed = true;
 		return;
 	}
-	unsigned long long run;
-	{
-		std::lock_guard<std::mutex> lock(control);
-		if (handle == nullptr)
-			return;
-		MutexHold hold(mutex);
-		run = started;
-		// Under the control lock, so that it is the held run that is marked.
-		data->killed = true;
-	}
-	wakeBody();
-	if (awaitEnd(run))
-		join();
+	endRun(true);
 }
 
 void Thread::wait()
 {
 	if (isCurrent())
 		return;
-	unsigned long long run;
-	{
-		std::lock_guard<std::mutex> lock(control);
-		if (handle == nullptr)
-			return;
-		MutexHold hold(mutex);
-		run = started;
-	}
-	if (awaitEnd(run))
-		join();
+	endRun(false);
 }
 
 void Thread::lock()

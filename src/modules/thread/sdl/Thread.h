@@ -119,6 +119,22 @@ private:
 	void init(const void *code, int size);
 	// Wakes the wait the body is blocked in, if any.
 	void wakeBody();
+	// While it lives, a kill of the calling body (when the caller is one) wakes it from a
+	// wait on the given thread's condition.
+	struct BodyWait
+	{
+		explicit BodyWait(Thread *on);
+		~BodyWait();
+		BodyWait(const BodyWait &) = delete;
+		BodyWait &operator=(const BodyWait &) = delete;
+		// The calling body is being killed: its wait gives up.
+		bool isKilled() const;
+		ThreadData *self;
+	};
+
+	// Waits for the held run of the body to end and joins it; killing marks that run
+	// killed first and wakes the wait its body is blocked in.
+	void endRun(bool killing);
 	// Waits until the given run of the body has ended; false when the caller, a body
 	// itself, is killed meanwhile.
 	bool awaitEnd(unsigned long long run);
