@@ -15,6 +15,7 @@ namespace physfs
 // way is not a real folder (PhysicsFS follows no symbolic link there either).
 bool nativeWritePath(const std::string &name, std::string &native, std::string &dir);
 
+// A folder part (empty for the top) and a last part as one name.
 std::string joinName(const std::string &dir, const std::string &base);
 
 // Whether the descriptor is on the file that path names now.
