@@ -1,5 +1,6 @@
 #include "filesystem/physfs/File.h"
 #include "filesystem/physfs/Filesystem.h"
+#include "filesystem/physfs/ReplacementNames.h"
 
 #include <gtest/gtest.h>
 #include <physfs.h>

@@ -1,7 +1,5 @@
 #include "wrap_Filesystem.h"
 
-#include "filesystem/physfs/Filesystem.h"
-
 #include <climits>
 
 namespace vemo
@@ -47,8 +45,7 @@ int w_File_read(lua_State *L)
 {
 	File *file = luax_checkfile(L, 1);
 	bool sized = !lua_isnoneornil(L, 2);
-	lua_Integer want = sized ? luaL_checkinteger(L, 2) : 0;
-	int size = want > INT_MAX ? INT_MAX : (want < INT_MIN ? INT_MIN : (int) want);
+	int size = sized ? clampInt(luaL_checkinteger(L, 2)) : 0;
 
 	FileData *data = nullptr;
 	luax_catchexcept(L, [&]() {
@@ -58,12 +55,7 @@ int w_File_read(lua_State *L)
 			size = file->getSize();
 		data = file->read(size);
 	});
-	if (data == nullptr)
-		return luaL_error(L, "File could not be read.");
-	lua_pushlstring(L, (const char *) data->getData(), (size_t) data->getSize());
-	lua_pushinteger(L, data->getSize());
-	data->release();
-	return 2;
+	return pushReadResult(L, data);
 }
 
 int w_File_write(lua_State *L)
@@ -88,12 +80,8 @@ int w_File_write(lua_State *L)
 	else if (luax_istype(L, 2, DATA_T))
 	{
 		Data *data = luax_totype<Data>(L, 2, "Data", DATA_T);
-		lua_Integer size = luaL_optinteger(L, 3, data->getSize());
-		if (size > INT_MAX)
-			size = INT_MAX;
-		if (size < INT_MIN)
-			size = INT_MIN;
-		luax_catchexcept(L, [&]() { ok = file->write(data, (int) size); });
+		int size = clampInt(luaL_optinteger(L, 3, data->getSize()));
+		luax_catchexcept(L, [&]() { ok = file->write(data, size); });
 	}
 	else
 		return luaL_error(L, "String or data expected.");
@@ -133,7 +121,7 @@ int w_File_lines(lua_State *L)
 	lua_pushboolean(L, 0);
 	if (!file->seek(0))
 		return luaL_error(L, "File does not appear to be open.\n");
-	lua_pushcclosure(L, physfs::Filesystem::lines_i, 2);
+	lua_pushcclosure(L, linesIterator, 2);
 	return 1;
 }
 

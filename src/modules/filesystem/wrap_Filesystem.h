@@ -13,6 +13,18 @@ namespace filesystem
 File *luax_checkfile(lua_State *L, int idx);
 FileData *luax_checkfiledata(lua_State *L, int idx);
 
+// Pushes what a read gave, the bytes and their count, and releases it; a Lua error when
+// nothing could be read.
+int pushReadResult(lua_State *L, FileData *data);
+// A Lua integer cut to the range of int.
+int clampInt(lua_Integer v);
+
+// The iterator behind both line functions; upvalues: the File, and whether the iterator
+// owns it (closes it at the end, reads in small chunks).
+int linesIterator(lua_State *L);
+// The require searcher for game code.
+int loader(lua_State *L);
+
 int luaopen_file(lua_State *L);
 int luaopen_filedata(lua_State *L);
 

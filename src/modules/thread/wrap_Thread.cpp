@@ -1,5 +1,8 @@
 #include "wrap_Thread.h"
 
+#include "sdl/GCLock.h"
+#include "sdl/KillHook.h"
+
 namespace vemo
 {
 namespace thread
@@ -26,7 +29,7 @@ int w_gcreceived(lua_State *L)
 
 // Pushes a message value as the Lua value it stands for, then gives up the reference
 // the caller took for it.
-int pushvariant(lua_State *L, ThreadVariant *v)
+int pushVariant(lua_State *L, ThreadVariant *v)
 {
 	if (v == nullptr)
 	{
@@ -67,11 +70,11 @@ int pushvariant(lua_State *L, ThreadVariant *v)
 		lua_pushnil(L);
 		break;
 	}
-	releasevariant(v);
+	releaseVariant(v);
 	return 1;
 }
 
-Type typefrombits(TypeBits flags)
+Type typeFromBits(TypeBits flags)
 {
 	for (int t = 0; t < TYPE_MAX_ENUM; t++)
 	{
@@ -99,7 +102,7 @@ void luax_pushthread(lua_State *L, Thread *t)
 	luax_newtype(L, "Thread", THREAD_THREAD_T, t, true);
 }
 
-Type extractudatatype(lua_State *L, int idx)
+Type extractUdataType(lua_State *L, int idx)
 {
 	Type t = INVALID_ID;
 	if (!lua_isuserdata(L, idx))
@@ -150,14 +153,25 @@ int w_Thread_getName(lua_State *L)
 	return 1;
 }
 
-int w_Thread_receive(lua_State *L)
+namespace
+{
+
+// receive and peek: the value under the name, taken out of the mailbox or left there.
+int receiveValue(lua_State *L, bool remove)
 {
 	Thread *t = luax_checkthread(L, 1);
 	size_t len;
 	const char *name = luaL_checklstring(L, 2, &len);
 	ThreadVariant *v = nullptr;
-	luax_catchexcept(L, [&]() { v = t->receive(std::string(name, len), true); });
-	return pushvariant(L, v);
+	luax_catchexcept(L, [&]() { v = t->receive(std::string(name, len), remove); });
+	return pushVariant(L, v);
+}
+
+} // anonymous namespace
+
+int w_Thread_receive(lua_State *L)
+{
+	return receiveValue(L, true);
 }
 
 int w_Thread_demand(lua_State *L)
@@ -169,17 +183,12 @@ int w_Thread_demand(lua_State *L)
 	luax_catchexcept(L, [&]() { v = t->demand(std::string(name, len)); });
 	if (v == nullptr)
 		luax_endifkilled(L);
-	return pushvariant(L, v);
+	return pushVariant(L, v);
 }
 
 int w_Thread_peek(lua_State *L)
 {
-	Thread *t = luax_checkthread(L, 1);
-	size_t len;
-	const char *name = luaL_checklstring(L, 2, &len);
-	ThreadVariant *v = nullptr;
-	luax_catchexcept(L, [&]() { v = t->receive(std::string(name, len), false); });
-	return pushvariant(L, v);
+	return receiveValue(L, false);
 }
 
 int w_Thread_send(lua_State *L)
@@ -210,7 +219,7 @@ int w_Thread_send(lua_State *L)
 		// one whose object was already released carries none.
 		kind = ThreadVariant::FUSERDATA;
 		if (luax_toproxy(L, 3) != nullptr)
-			type = extractudatatype(L, 3);
+			type = extractUdataType(L, 3);
 		// Looked up after the name: the type's __tostring is Lua code of the game's.
 		proxy = luax_toproxy(L, 3);
 		if (proxy == nullptr || proxy->data == nullptr)
@@ -218,7 +227,7 @@ int w_Thread_send(lua_State *L)
 		// A state that has not opened the object's module knows no name for it; its bits
 		// still tell, so that the object keeps its type on the way back.
 		if (type == INVALID_ID)
-			type = typefrombits(proxy->flags);
+			type = typeFromBits(proxy->flags);
 	}
 
 	luax_catchexcept(L, [&]() {
@@ -247,10 +256,10 @@ int w_Thread_send(lua_State *L)
 		}
 		catch (...)
 		{
-			releasevariant(v);
+			releaseVariant(v);
 			throw;
 		}
-		releasevariant(v);
+		releaseVariant(v);
 	});
 	return 0;
 }

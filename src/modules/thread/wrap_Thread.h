@@ -15,7 +15,7 @@ Thread *luax_checkthread(lua_State *L, int idx);
 // Pushes an owning proxy of t, whose reference the caller hands over.
 void luax_pushthread(lua_State *L, Thread *t);
 // The Type named by the __tostring of the userdata at idx; Invalid when there is none.
-Type extractudatatype(lua_State *L, int idx);
+Type extractUdataType(lua_State *L, int idx);
 
 int w_Thread_start(lua_State *L);
 int w_Thread_kill(lua_State *L);

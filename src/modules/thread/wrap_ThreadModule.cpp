@@ -16,16 +16,26 @@ ThreadModule *instance = nullptr;
 namespace
 {
 
-ThreadModule *checkinstance(lua_State *L)
+ThreadModule *checkModule(lua_State *L)
 {
 	return luax_checkmodule(L, instance, "thread");
+}
+
+// Pushes an owning proxy of t, whose reference the caller hands over, or nil without one.
+int pushThreadOrNil(lua_State *L, Thread *t)
+{
+	if (t == nullptr)
+		lua_pushnil(L);
+	else
+		luax_pushthread(L, t);
+	return 1;
 }
 
 } // anonymous namespace
 
 int w_newThread(lua_State *L)
 {
-	ThreadModule *module = checkinstance(L);
+	ThreadModule *module = checkModule(L);
 	size_t len;
 	const char *name = luaL_checklstring(L, 1, &len);
 
@@ -49,17 +59,12 @@ int w_newThread(lua_State *L)
 		Data *code = luax_checkdata(L, 2);
 		luax_catchexcept(L, [&]() { t = module->newThread(std::string(name, len), code); });
 	}
-
-	if (t == nullptr)
-		lua_pushnil(L);
-	else
-		luax_pushthread(L, t);
-	return 1;
+	return pushThreadOrNil(L, t);
 }
 
 int w_getThread(lua_State *L)
 {
-	ThreadModule *module = checkinstance(L);
+	ThreadModule *module = checkModule(L);
 	if (lua_isnoneornil(L, 1))
 	{
 		lua_getglobal(L, "vemo");
@@ -74,16 +79,12 @@ int w_getThread(lua_State *L)
 	const char *name = luaL_checklstring(L, 1, &len);
 	Thread *t = nullptr;
 	luax_catchexcept(L, [&]() { t = module->retainThread(std::string(name, len)); });
-	if (t == nullptr)
-		lua_pushnil(L);
-	else
-		luax_pushthread(L, t);
-	return 1;
+	return pushThreadOrNil(L, t);
 }
 
 int w_getThreads(lua_State *L)
 {
-	ThreadModule *module = checkinstance(L);
+	ThreadModule *module = checkModule(L);
 	lua_newtable(L);
 	Thread **list = nullptr;
 	int n = 0;

@@ -49,15 +49,21 @@ private:
 	// a shutdown of the library is forgotten, never used.
 	PHYSFS_File *live();
 
-	// "w" writes a new file next to the old one and puts it in the old one's place only
-	// when every write and the close succeeded, so a failed save keeps the previous one.
+	// Replacement.cpp: "w" writes a new file next to the old one and puts it in the old
+	// one's place only when every write and the close succeeded, so a failed save keeps
+	// the previous one.
 	bool openReplacement();
-	bool openAppend();
+	// A failed write empties the new file, which will not be kept.
+	bool replacementWrite(const void *data, int size);
 	// Puts the new file in place, or removes it when a write failed or it cannot be put
 	// there; the handle is already closed. True when the new file is in place.
 	bool finishReplacement();
-	// An append that failed part-way is taken back, so the file is as it was before it.
+
+	// Append.cpp: an append that failed part-way is taken back, so the file is as it was
+	// before it.
+	bool openAppend();
 	bool appendWrite(const void *data, int size);
+
 	// Forgets everything of the handle but the PhysicsFS handle itself.
 	void forget();
 
@@ -80,22 +86,6 @@ private:
 	bool created;
 	bool appended;
 };
-
-// Whether the last part of name is that of a new file being written in place of another
-// (or left by a game killed while writing it): such a file never shows to the game.
-bool isReplacementName(const char *name);
-
-// Removes, from the folder and the folders under it, the new files that games ended before
-// they were put in place; never one that a running game may still be writing.
-void removeAbandonedReplacements(const std::string &folder);
-
-// Closes every file open for writing, as closing each would (a replacement is put in
-// place); run before PhysicsFS shuts down, which would close them without that.
-void finishPendingWrites();
-
-// The same at the end of the process, after which no file opens for writing any more:
-// whatever opened then could not be saved.
-void finishWritesAtExit();
 
 } // physfs
 } // filesystem

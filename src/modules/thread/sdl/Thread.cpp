@@ -1,9 +1,12 @@
 #include "Thread.h"
+#include "ExitHandler.h"
+#include "GCLock.h"
+#include "KillHook.h"
+#include "RunningBodies.h"
 
 #include "boot/openers.h"
 #include "core/Exception.h"
 #include "core/runtime.h"
-#include "filesystem/physfs/File.h"
 
 extern "C" {
 #include <lauxlib.h>
@@ -27,93 +30,8 @@ namespace sdl
 namespace
 {
 
-// The shared record of the body running on this OS thread; null on every other thread.
-thread_local ThreadData *current = nullptr;
-
-// How many Lua instructions a body runs between two looks at its kill flag.
-const int HOOK_COUNT = 1000;
-
-const char KILLED[] = "Thread killed.";
-
-// Bodies still running, and the OS threads that nobody is left to join: an object whose
-// last reference goes on its own body cannot join itself, so its handle waits here.
-// Never destroyed: bodies may still run while the process's static objects go away.
-struct Bodies
-{
-	std::atomic<int> running{0};
-	std::mutex lock;
-	std::vector<SDL_Thread *> unjoined;
-};
-
-Bodies &bodies()
-{
-	static Bodies *b = new Bodies();
-	return *b;
-}
-
-void reap()
-{
-	std::vector<SDL_Thread *> list;
-	{
-		std::lock_guard<std::mutex> lock(bodies().lock);
-		list.swap(bodies().unjoined);
-	}
-	for (SDL_Thread *h : list)
-		SDL_WaitThread(h, nullptr);
-}
-
-// The process may end while bodies still run Lua code on module instances and static
-// objects that the normal exit would destroy under them: save the files still open for
-// writing (the filesystem's own exit hook may come after this one), flush what was
-// printed and leave at once in that case.
-void onexit(int status, void *)
-{
-	// Those are past their code and only returning: joining them is quick.
-	reap();
-	if (bodies().running.load() > 0)
-	{
-		filesystem::physfs::finishWritesAtExit();
-		fflush(nullptr);
-		_exit(status);
-	}
-}
-
-void installexithandler()
-{
-	static std::once_flag once;
-	std::call_once(once, [] { on_exit(onexit, nullptr); });
-}
-
-// Ends the Lua code of a killed body. From then on every instruction fails, so code
-// that catches the error with pcall cannot go on either.
-void killhook(lua_State *L, lua_Debug *);
-
-void endkilled(lua_State *L)
-{
-	// L may be a coroutine: its resumer must not run on either.
-	lua_sethook(L, killhook, LUA_MASKCOUNT, 1);
-	if (current->state != nullptr && current->state != L)
-		lua_sethook(current->state, killhook, LUA_MASKCOUNT, 1);
-	lua_pushstring(L, KILLED);
-	lua_error(L);
-}
-
-void killhook(lua_State *L, lua_Debug *)
-{
-	if (current != nullptr && current->isKilled())
-		endkilled(L);
-}
-
-// Holds an SDL mutex for a scope.
-struct Hold
-{
-	SDL_mutex *m;
-	explicit Hold(SDL_mutex *m) : m(m) { SDL_mutexP(m); }
-	~Hold() { SDL_mutexV(m); }
-};
-
 // Builds the body's Lua state like the main one, plus the thread module.
-int setup(lua_State *L)
+int openBodyState(lua_State *L)
 {
 	ThreadData *d = (ThreadData *) lua_touserdata(L, 1);
 	lua_settop(L, 0);
@@ -136,31 +54,6 @@ int setup(lua_State *L)
 
 } // anonymous namespace
 
-GCLock::GCLock()
-{
-	luax_gclock();
-}
-
-GCLock::~GCLock()
-{
-	luax_gcunlock();
-}
-
-void releasevariant(ThreadVariant *v)
-{
-	if (v != nullptr)
-	{
-		GCLock gc;
-		v->release();
-	}
-}
-
-void luax_endifkilled(lua_State *L)
-{
-	if (current != nullptr && current->isKilled())
-		endkilled(L);
-}
-
 // --- ThreadData ---------------------------------------------------------------------
 
 ThreadData::ThreadData(const std::string &name, const char *code)
@@ -178,40 +71,7 @@ ThreadData::ThreadData(const std::string &name, const char *code)
 
 ThreadData::~ThreadData()
 {
-	// A thread object dies under the garbage-collection lock, so its values are released
-	// as a collection would release them.
-	for (auto &v : mailbox)
-		v.second->release();
 	delete[] code;
-}
-
-ThreadVariant *ThreadData::getValue(const std::string &name) const
-{
-	auto it = mailbox.find(name);
-	return it == mailbox.end() ? nullptr : it->second;
-}
-
-ThreadVariant *ThreadData::setValue(const std::string &name, ThreadVariant *value)
-{
-	ThreadVariant *old = nullptr;
-	auto r = mailbox.emplace(name, value);
-	if (!r.second)
-	{
-		old = r.first->second;
-		r.first->second = value;
-	}
-	value->retain();
-	return old;
-}
-
-ThreadVariant *ThreadData::clearValue(const std::string &name)
-{
-	auto it = mailbox.find(name);
-	if (it == mailbox.end())
-		return nullptr;
-	ThreadVariant *v = it->second;
-	mailbox.erase(it);
-	return v;
 }
 
 // --- Thread -------------------------------------------------------------------------
@@ -288,7 +148,8 @@ const std::string &Thread::getName() const
 
 bool Thread::isCurrent() const
 {
-	return current != nullptr && current == data;
+	ThreadData *body = currentBody();
+	return body != nullptr && body == data;
 }
 
 void Thread::start()
@@ -298,21 +159,21 @@ void Thread::start()
 	std::lock_guard<std::mutex> lock(control);
 	if (handle != nullptr)
 		return;
-	reap();
-	installexithandler();
+	joinUnjoined();
+	installExitHandler();
 	data->killed = false;
 	// The body keeps the object (and with it the shared record) alive until it ends.
 	retain();
 	bodies().running++;
 	{
-		Hold hold(mutex);
+		MutexHold hold(mutex);
 		started++;
 	}
-	handle = SDL_CreateThread(threadfunc, this);
+	handle = SDL_CreateThread(threadBody, this);
 	if (handle == nullptr)
 	{
 		{
-			Hold hold(mutex);
+			MutexHold hold(mutex);
 			started--;
 		}
 		bodies().running--;
@@ -327,36 +188,46 @@ void Thread::wakeBody()
 	if (data->waitingOn != nullptr)
 	{
 		Thread *t = data->waitingOn;
-		Hold hold(t->mutex);
+		MutexHold hold(t->mutex);
 		SDL_CondBroadcast(t->cond);
 	}
+}
+
+Thread::BodyWait::BodyWait(Thread *on)
+	: self(currentBody())
+{
+	if (self != nullptr)
+	{
+		std::lock_guard<std::mutex> lock(self->waitLock);
+		self->waitingOn = on;
+	}
+}
+
+Thread::BodyWait::~BodyWait()
+{
+	if (self != nullptr)
+	{
+		std::lock_guard<std::mutex> lock(self->waitLock);
+		self->waitingOn = nullptr;
+	}
+}
+
+bool Thread::BodyWait::isKilled() const
+{
+	return self != nullptr && self->killed.load();
 }
 
 bool Thread::awaitEnd(unsigned long long run)
 {
 	// A body that waits here must be found by a kill of it.
-	ThreadData *self = current;
-	if (self != nullptr)
-	{
-		std::lock_guard<std::mutex> lock(self->waitLock);
-		self->waitingOn = this;
-	}
-
+	BodyWait waiting(this);
+	MutexHold hold(mutex);
 	bool done;
+	while (!(done = ended >= run))
 	{
-		Hold hold(mutex);
-		while (!(done = ended >= run))
-		{
-			if (self != nullptr && self->killed.load())
-				break;
-			SDL_CondWait(cond, mutex);
-		}
-	}
-
-	if (self != nullptr)
-	{
-		std::lock_guard<std::mutex> lock(self->waitLock);
-		self->waitingOn = nullptr;
+		if (waiting.isKilled())
+			break;
+		SDL_CondWait(cond, mutex);
 	}
 	return done;
 }
@@ -367,13 +238,32 @@ void Thread::join()
 	if (handle == nullptr)
 		return;
 	{
-		Hold hold(mutex);
+		MutexHold hold(mutex);
 		if (ended != started)
 			return;
 	}
 	// The body is past its code and only returning.
 	SDL_WaitThread(handle, nullptr);
 	handle = nullptr;
+}
+
+void Thread::endRun(bool killing)
+{
+	unsigned long long run;
+	{
+		std::lock_guard<std::mutex> lock(control);
+		if (handle == nullptr)
+			return;
+		MutexHold hold(mutex);
+		run = started;
+		// Under the control lock, so that it is the held run that is marked.
+		if (killing)
+			data->killed = true;
+	}
+	if (killing)
+		wakeBody();
+	if (awaitEnd(run))
+		join();
 }
 
 void Thread::kill()
@@ -385,35 +275,14 @@ void Thread::kill()
 		data->killed = true;
 		return;
 	}
-	unsigned long long run;
-	{
-		std::lock_guard<std::mutex> lock(control);
-		if (handle == nullptr)
-			return;
-		Hold hold(mutex);
-		run = started;
-		// Under the control lock, so that it is the held run that is marked.
-		data->killed = true;
-	}
-	wakeBody();
-	if (awaitEnd(run))
-		join();
+	endRun(true);
 }
 
 void Thread::wait()
 {
 	if (isCurrent())
 		return;
-	unsigned long long run;
-	{
-		std::lock_guard<std::mutex> lock(control);
-		if (handle == nullptr)
-			return;
-		Hold hold(mutex);
-		run = started;
-	}
-	if (awaitEnd(run))
-		join();
+	endRun(false);
 }
 
 void Thread::lock()
@@ -426,85 +295,20 @@ void Thread::unlock()
 	SDL_mutexV(mutex);
 }
 
-void Thread::send(const std::string &name, ThreadVariant *value)
-{
-	ThreadVariant *old;
-	{
-		Hold hold(mutex);
-		old = data->setValue(name, value);
-	}
-	SDL_CondBroadcast(cond);
-	// Released outside the mailbox lock: the value may hold the last reference to an
-	// object whose destruction takes other locks.
-	releasevariant(old);
-}
-
-ThreadVariant *Thread::receive(const std::string &name, bool remove)
-{
-	Hold hold(mutex);
-	if (remove)
-		return data->clearValue(name);
-	ThreadVariant *v = data->getValue(name);
-	if (v != nullptr)
-		v->retain();
-	return v;
-}
-
-ThreadVariant *Thread::demand(const std::string &name)
-{
-	// A body that waits here must be found by a kill of it, whoever's mailbox this is.
-	ThreadData *self = current;
-	if (self != nullptr)
-	{
-		std::lock_guard<std::mutex> lock(self->waitLock);
-		self->waitingOn = this;
-	}
-
-	ThreadVariant *v = nullptr;
-	{
-		Hold hold(mutex);
-		while ((v = data->clearValue(name)) == nullptr)
-		{
-			if (data->getValue("error") != nullptr)
-				break;
-			if (self != nullptr && self->killed.load())
-				break;
-			SDL_CondWait(cond, mutex);
-		}
-	}
-
-	if (self != nullptr)
-	{
-		std::lock_guard<std::mutex> lock(self->waitLock);
-		self->waitingOn = nullptr;
-	}
-	return v;
-}
-
-void Thread::clear(const std::string &name)
-{
-	ThreadVariant *old;
-	{
-		Hold hold(mutex);
-		old = data->clearValue(name);
-	}
-	releasevariant(old);
-}
-
 // --- the body -----------------------------------------------------------------------
 
-int threadfunc(void *arg)
+int threadBody(void *arg)
 {
 	Thread *t = (Thread *) arg;
 	ThreadData *d = t->data;
-	current = d;
+	setCurrentBody(d);
 
 	lua_State *L = luaL_newstate();
 	d->state = L;
 	if (L != nullptr)
 	{
-		lua_sethook(L, killhook, LUA_MASKCOUNT, HOOK_COUNT);
-		int status = lua_cpcall(L, setup, d);
+		lua_sethook(L, killHook, LUA_MASKCOUNT, INSTRUCTIONS_PER_KILL_CHECK);
+		int status = lua_cpcall(L, openBodyState, d);
 		if (status == 0 && !d->isKilled())
 		{
 			status = luaL_loadstring(L, d->getCode());
@@ -526,7 +330,7 @@ int threadfunc(void *arg)
 			{
 				ThreadVariant *v = new ThreadVariant(msg);
 				t->send("error", v);
-				releasevariant(v);
+				releaseVariant(v);
 			}
 			catch (const std::exception &)
 			{
@@ -537,9 +341,9 @@ int threadfunc(void *arg)
 	}
 
 	d->state = nullptr;
-	current = nullptr;
+	setCurrentBody(nullptr);
 	{
-		Hold hold(t->mutex);
+		MutexHold hold(t->mutex);
 		t->ended++;
 	}
 	SDL_CondBroadcast(t->cond);

@@ -1,6 +1,7 @@
 #ifndef VEMO_THREAD_SDL_THREAD_H
 #define VEMO_THREAD_SDL_THREAD_H
 
+#include "Mailbox.h"
 #include "ThreadVariant.h"
 #include "thread/ThreadModule.h"
 
@@ -15,7 +16,6 @@ extern "C" {
 }
 
 #include <atomic>
-#include <map>
 #include <mutex>
 #include <string>
 
@@ -30,11 +30,10 @@ class Thread;
 
 // What a thread's body shares with the thread object: its name, its code, its mailbox,
 // and what it takes to stop the body from outside.
-class ThreadData
+class ThreadData : public Mailbox
 {
 public:
 	ThreadData(const std::string &name, const char *code);
-	// Releases the values left in the mailbox.
 	~ThreadData();
 
 	const std::string &getName() const { return name; }
@@ -44,20 +43,11 @@ public:
 	// The running body's Lua state; used by the body alone.
 	lua_State *state = nullptr;
 
-	// None of these lock: Thread locks around them. The values they hand back keep the
-	// mailbox's reference, so the caller owns it.
-	ThreadVariant *getValue(const std::string &name) const;
-	// Stores value (taking a reference) and returns the value it displaced, if any.
-	ThreadVariant *setValue(const std::string &name, ThreadVariant *value);
-	// Removes the value under name and returns it.
-	ThreadVariant *clearValue(const std::string &name);
-
 private:
 	friend class Thread;
 
 	std::string name;
 	char *code;
-	std::map<std::string, ThreadVariant *> mailbox;
 
 	// Set by kill: the body's count hook then ends its Lua code, and its waits give up.
 	std::atomic<bool> killed;
@@ -65,7 +55,14 @@ private:
 	// by waitLock.
 	std::mutex waitLock;
 	Thread *waitingOn = nullptr;
+};
 
+// Holds an SDL mutex for a scope.
+struct MutexHold
+{
+	SDL_mutex *m;
+	explicit MutexHold(SDL_mutex *m) : m(m) { SDL_mutexP(m); }
+	~MutexHold() { SDL_mutexV(m); }
 };
 
 // Locks, always taken in this order and never the other way round:
@@ -97,9 +94,12 @@ public:
 	void kill();
 	void wait();
 
+	// The mailbox mutex, for a caller that needs several operations to see it unchanged.
 	void lock();
 	void unlock();
 
+	// Mailbox.cpp: the values sent to this thread, under its mutex; a send wakes every
+	// wait on the thread's condition.
 	void send(const std::string &name, ThreadVariant *value);
 	// The value under name with a reference for the caller, or null; with remove it is
 	// taken out of the mailbox in the same hold of the lock.
@@ -113,11 +113,28 @@ public:
 	bool isCurrent() const;
 
 private:
-	friend int threadfunc(void *);
+	friend int threadBody(void *);
 
+	// Copies size bytes of code (a runnable thread's) and makes the mutex and condition.
 	void init(const void *code, int size);
 	// Wakes the wait the body is blocked in, if any.
 	void wakeBody();
+	// While it lives, a kill of the calling body (when the caller is one) wakes it from a
+	// wait on the given thread's condition.
+	struct BodyWait
+	{
+		explicit BodyWait(Thread *on);
+		~BodyWait();
+		BodyWait(const BodyWait &) = delete;
+		BodyWait &operator=(const BodyWait &) = delete;
+		// The calling body is being killed: its wait gives up.
+		bool isKilled() const;
+		ThreadData *self;
+	};
+
+	// Waits for the held run of the body to end and joins it; killing marks that run
+	// killed first and wakes the wait its body is blocked in.
+	void endRun(bool killing);
 	// Waits until the given run of the body has ended; false when the caller, a body
 	// itself, is killed meanwhile.
 	bool awaitEnd(unsigned long long run);
@@ -141,22 +158,7 @@ private:
 };
 
 // The body of every started thread.
-int threadfunc(void *thread);
-
-// Ends the calling Lua code when it runs in a body that is being killed.
-void luax_endifkilled(lua_State *L);
-
-// Releases a message value the way a proxy's collection releases an object.
-void releasevariant(ThreadVariant *v);
-
-// Holds the garbage-collection lock for a scope.
-struct GCLock
-{
-	GCLock();
-	~GCLock();
-	GCLock(const GCLock &) = delete;
-	GCLock &operator=(const GCLock &) = delete;
-};
+int threadBody(void *thread);
 
 } // sdl
 } // thread

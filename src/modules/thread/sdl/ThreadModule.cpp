@@ -1,4 +1,5 @@
 #include "ThreadModule.h"
+#include "GCLock.h"
 
 #include "core/runtime.h"
 
