@@ -126,7 +126,8 @@ function M.finish()
 	if saywhatlisted() then problems[#problems + 1] = "main saw " .. saywhatlisted() end
 	for _, name in ipairs(NAMES) do
 		local ok, text = pcall(fs.read, name)
-		if ok and not text:match("^[0-9a-z\n]*$") then problems[#problems + 1] = name .. " holds broken bytes" end
+		-- A write after a seek past the end leaves the gap as zero bytes, as any file does.
+		if ok and not text:match("^[0-9a-z\n%z]*$") then problems[#problems + 1] = name .. " holds broken bytes" end
 	end
 	for _, n in ipairs(fs.enumerate("")) do
 		if n:find("^%.vemo") then problems[#problems + 1] = "listed at the end: " .. n end
