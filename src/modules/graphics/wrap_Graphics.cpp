@@ -26,11 +26,11 @@ namespace
 // The program's main thread, taken before any game code runs. The screen, the current font
 // and SDL's video are not safe to touch from two threads at once, so a thread's Lua state
 // gets the module's functions but may not call them.
-const std::thread::id mainthread = std::this_thread::get_id();
+const std::thread::id mainThread = std::this_thread::get_id();
 
-void checkthread(lua_State *L)
+void checkMainThread(lua_State *L)
 {
-	if (std::this_thread::get_id() != mainthread)
+	if (std::this_thread::get_id() != mainThread)
 		luaL_error(L, "The graphics module can only be used from the main thread.");
 }
 
@@ -38,7 +38,7 @@ void checkthread(lua_State *L)
 // proxy: then the module's functions must fail instead of using a destroyed renderer.
 sdl::Graphics *renderer(lua_State *L)
 {
-	checkthread(L);
+	checkMainThread(L);
 	if (instance == nullptr || !luax_holdsmodule(L, "graphics", instance))
 		luaL_error(L, "The graphics module has been unloaded.");
 	return instance;
@@ -55,7 +55,7 @@ struct LastConstant
 };
 
 template <typename E>
-bool findconstant(const char *name, E &value, LastConstant<E> &last)
+bool findConstant(const char *name, E &value, LastConstant<E> &last)
 {
 	if (last.name != nullptr && Graphics::DrawModeMap::streq(last.name, name))
 	{
@@ -76,18 +76,18 @@ bool findconstant(const char *name, E &value, LastConstant<E> &last)
 thread_local LastConstant<Graphics::DrawMode> lastdrawmode;
 thread_local LastConstant<Graphics::AlignMode> lastalignmode;
 
-Graphics::DrawMode checkdrawmode(lua_State *L, int idx)
+Graphics::DrawMode checkDrawMode(lua_State *L, int idx)
 {
 	const char *name = luaL_checkstring(L, idx);
 	Graphics::DrawMode mode;
-	if (!findconstant(name, mode, lastdrawmode))
+	if (!findConstant(name, mode, lastdrawmode))
 		luaL_error(L, "Incorrect draw mode %s", name);
 	return mode;
 }
 
 // A Lua number narrowed to float and cut toward zero to an int; finite turns false for
 // a number that has no place on the screen (NaN, infinities).
-int checkint(lua_State *L, int idx, bool &finite)
+int checkInt(lua_State *L, int idx, bool &finite)
 {
 	float f = (float) luaL_checknumber(L, idx);
 	finite = finite && std::isfinite(f);
@@ -97,7 +97,7 @@ int checkint(lua_State *L, int idx, bool &finite)
 // The font-source steps shared by newFont1 and setFont1: argument 1 (a file name, a File,
 // font-file or image Data, a Rasterizer or FontData) and argument 2 (size or glyphs)
 // become a new Font with count 1.
-sdl::Font *newfont(lua_State *L)
+sdl::Font *fontFromArguments(lua_State *L)
 {
 	if (lua_isstring(L, 1))
 		luax_strtofile(L, 1);
@@ -135,7 +135,7 @@ sdl::Font *newfont(lua_State *L)
 	return font;
 }
 
-void pushfont(lua_State *L, sdl::Font *font)
+void pushFont(lua_State *L, sdl::Font *font)
 {
 	luax_newtype(L, "Font", GRAPHICS_FONT_T, (Object *) font, true);
 }
@@ -183,7 +183,7 @@ int w_newImage(lua_State *L)
 
 int w_draw(lua_State *L)
 {
-	checkthread(L);
+	checkMainThread(L);
 	Drawable *drawable = luax_checktype<Drawable>(L, 1, "Drawable", GRAPHICS_DRAWABLE_T);
 	// Most draws give a position only: the arguments past the last one are not looked at.
 	int n = lua_gettop(L);
@@ -235,12 +235,12 @@ int w_setColor(lua_State *L)
 
 int w_rectangle(lua_State *L)
 {
-	Graphics::DrawMode mode = checkdrawmode(L, 1);
+	Graphics::DrawMode mode = checkDrawMode(L, 1);
 	bool finite = true;
-	int x = checkint(L, 2, finite);
-	int y = checkint(L, 3, finite);
-	int w = checkint(L, 4, finite);
-	int h = checkint(L, 5, finite);
+	int x = checkInt(L, 2, finite);
+	int y = checkInt(L, 3, finite);
+	int w = checkInt(L, 4, finite);
+	int h = checkInt(L, 5, finite);
 	sdl::Graphics *r = renderer(L);
 	if (finite)
 		r->rectangle(mode, x, y, w, h);
@@ -249,14 +249,14 @@ int w_rectangle(lua_State *L)
 
 int w_circle(lua_State *L)
 {
-	Graphics::DrawMode mode = checkdrawmode(L, 1);
+	Graphics::DrawMode mode = checkDrawMode(L, 1);
 	bool finite = true;
-	int x = checkint(L, 2, finite);
-	int y = checkint(L, 3, finite);
-	int radius = checkint(L, 4, finite);
+	int x = checkInt(L, 2, finite);
+	int y = checkInt(L, 3, finite);
+	int radius = checkInt(L, 4, finite);
 	// Not used, so whatever it holds does not stop the circle.
 	bool unused = true;
-	int segments = checkint(L, 5, unused);
+	int segments = checkInt(L, 5, unused);
 	sdl::Graphics *r = renderer(L);
 	if (finite)
 		r->circle(mode, x, y, radius, segments);
@@ -286,7 +286,7 @@ int w_point(lua_State *L)
 
 int w_triangle(lua_State *L)
 {
-	Graphics::DrawMode mode = checkdrawmode(L, 1);
+	Graphics::DrawMode mode = checkDrawMode(L, 1);
 	float x1 = (float) luaL_checknumber(L, 2);
 	float y1 = (float) luaL_checknumber(L, 3);
 	float x2 = (float) luaL_checknumber(L, 4);
@@ -334,7 +334,7 @@ int w_newQuad(lua_State *L)
 
 int w_drawq(lua_State *L)
 {
-	checkthread(L);
+	checkMainThread(L);
 	sdl::Image *image = luax_checkimage(L, 1);
 	sdl::Quad *quad = luax_checkframe(L, 2);
 	// As in draw: the arguments past the last one are not looked at.
@@ -367,7 +367,7 @@ int w_setFont1(lua_State *L)
 
 	lua_settop(L, 1);
 	lua_pushinteger(L, size);
-	sdl::Font *font = newfont(L);
+	sdl::Font *font = fontFromArguments(L);
 	// The reference the font was made with goes to the renderer: it is the only one, so
 	// the font dies when another replaces it.
 	r->setFont(font);
@@ -381,7 +381,7 @@ int w_getFont(lua_State *L)
 	if (font == nullptr)
 		return 0;
 	font->retain();
-	pushfont(L, font);
+	pushFont(L, font);
 	return 1;
 }
 
@@ -389,7 +389,7 @@ int w_newFont1(lua_State *L)
 {
 	// An absent second argument reads as nil, never as a value pushed above it.
 	lua_settop(L, 2);
-	pushfont(L, newfont(L));
+	pushFont(L, fontFromArguments(L));
 	return 1;
 }
 
@@ -416,7 +416,7 @@ int w_newImageFont(lua_State *L)
 	luax_catchexcept(L, [&]() { font = r->newFont(data); });
 	if (font == nullptr)
 		return luaL_error(L, "Could not load font.");
-	pushfont(L, font);
+	pushFont(L, font);
 	return 1;
 }
 
@@ -464,7 +464,7 @@ int w_printf1(lua_State *L)
 	if (lua_gettop(L) > 4)
 	{
 		const char *name = luaL_checkstring(L, 5);
-		if (!findconstant(name, align, lastalignmode))
+		if (!findConstant(name, align, lastalignmode))
 			return luaL_error(L, "Incorrect alignment: %s", name);
 	}
 

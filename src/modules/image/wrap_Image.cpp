@@ -16,7 +16,7 @@ image::Image *instance = nullptr;
 namespace
 {
 
-image::Image *checkinstance(lua_State *L)
+image::Image *checkModule(lua_State *L)
 {
 	return luax_checkmodule(L, instance, "image");
 }
@@ -29,7 +29,7 @@ int w_newImageData(lua_State *L)
 
 	if (lua_isnumber(L, 1))
 	{
-		image::Image *module = checkinstance(L);
+		image::Image *module = checkModule(L);
 		int w = luax_checkint(L, 1);
 		int h = luax_checkint(L, 2);
 		// A size SDL refuses is an Exception too; nothing may be thrown into Lua.
@@ -37,7 +37,7 @@ int w_newImageData(lua_State *L)
 	}
 	else if (luax_istype(L, 1, DATA_T))
 	{
-		image::Image *module = checkinstance(L);
+		image::Image *module = checkModule(L);
 		Data *d = luax_checkdata(L, 1);
 		luax_catchexcept(L, [&]() { t = module->newImageData(d); });
 	}
@@ -48,7 +48,7 @@ int w_newImageData(lua_State *L)
 		if (lua_isstring(L, 1))
 			luax_strtofile(L, 1);
 		filesystem::File *f = luax_checktype<filesystem::File>(L, 1, "File", FILESYSTEM_FILE_T);
-		image::Image *module = checkinstance(L);
+		image::Image *module = checkModule(L);
 		luax_catchexcept(L, [&]() { t = module->newImageData(f); });
 	}
 
@@ -58,7 +58,7 @@ int w_newImageData(lua_State *L)
 
 int w_newEncodedImageData(lua_State *L)
 {
-	checkinstance(L);
+	checkModule(L);
 	ImageData *t = luax_checkimagedata(L, 1);
 	return w_encode(L, t, 2);
 }

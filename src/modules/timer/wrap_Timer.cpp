@@ -11,7 +11,7 @@ namespace timer
 namespace
 {
 
-sdl::Timer *timer(lua_State *L)
+sdl::Timer *checkModule(lua_State *L)
 {
 	return luax_checkmodule(L, sdl::instance, "timer");
 }
@@ -20,38 +20,38 @@ sdl::Timer *timer(lua_State *L)
 
 int w_step(lua_State *L)
 {
-	timer(L)->step();
+	checkModule(L)->step();
 	return 0;
 }
 
 int w_getDelta(lua_State *L)
 {
-	lua_pushnumber(L, timer(L)->getDelta());
+	lua_pushnumber(L, checkModule(L)->getDelta());
 	return 1;
 }
 
 int w_getFPS(lua_State *L)
 {
-	lua_pushnumber(L, timer(L)->getFPS());
+	lua_pushnumber(L, checkModule(L)->getFPS());
 	return 1;
 }
 
 int w_sleep(lua_State *L)
 {
 	lua_Integer ms = luaL_checkinteger(L, 1);
-	timer(L)->sleep(ms > INT_MAX ? INT_MAX : (ms < 0 ? 0 : (int) ms));
+	checkModule(L)->sleep(ms > INT_MAX ? INT_MAX : (ms < 0 ? 0 : (int) ms));
 	return 0;
 }
 
 int w_getTime(lua_State *L)
 {
-	lua_pushnumber(L, timer(L)->getTime());
+	lua_pushnumber(L, checkModule(L)->getTime());
 	return 1;
 }
 
 int w_getMicroTime(lua_State *L)
 {
-	lua_pushnumber(L, timer(L)->getMicroTime());
+	lua_pushnumber(L, checkModule(L)->getMicroTime());
 	return 1;
 }
 

@@ -528,7 +528,7 @@ Rects rectsFor(blend::Path path)
 	}
 }
 
-blend::Path widest()
+blend::Path widestPath()
 {
 #if VEMO_BLEND_X86
 	return hasAVX2() ? blend::PATH_AVX2 : blend::PATH_SSE2;
@@ -537,7 +537,7 @@ blend::Path widest()
 #endif
 }
 
-bool supported(blend::Path path)
+bool canRun(blend::Path path)
 {
 	switch (path)
 	{
@@ -562,7 +562,7 @@ Rects currentRects()
 	int p = chosen.load(std::memory_order_relaxed);
 	if (p < 0)
 	{
-		p = widest();
+		p = widestPath();
 		chosen.store(p, std::memory_order_relaxed);
 	}
 	return rectsFor((blend::Path) p);
@@ -571,7 +571,7 @@ Rects currentRects()
 const Uint32 MUSTLOCK_FLAGS = SDL_HWSURFACE | SDL_ASYNCBLIT | SDL_RLEACCEL;
 
 // Not a surface SDL must lock, nor one it has RLE-encoded: those blits go through SDL.
-bool plain(const SDL_Surface *s)
+bool writableUnlocked(const SDL_Surface *s)
 {
 	return s->locked == 0 && s->offset == 0 && (s->flags & MUSTLOCK_FLAGS) == 0;
 }
@@ -598,21 +598,21 @@ bool sourceLayout(const SDL_Surface *src, Layout &layout)
 		layout = RGBA_LOW;
 	else
 		return false;
-	return plain(src);
+	return writableUnlocked(src);
 }
 
-bool rgb565(const SDL_Surface *dst)
+bool isUnlockedRgb565(const SDL_Surface *dst)
 {
 	const SDL_PixelFormat *f = dst->format;
 	return f != nullptr && f->BytesPerPixel == 2 && f->BitsPerPixel == 16 && f->palette == nullptr
 		   && f->Rmask == 0xF800 && f->Gmask == 0x07E0 && f->Bmask == 0x001F && f->Amask == 0
-		   && plain(dst);
+		   && writableUnlocked(dst);
 }
 
 // Whether we blend src onto dst ourselves, and in which layout.
-bool ours(const SDL_Surface *src, const SDL_Surface *dst, Layout &layout)
+bool findBlendLayout(const SDL_Surface *src, const SDL_Surface *dst, Layout &layout)
 {
-	return src != nullptr && dst != nullptr && src != dst && sourceLayout(src, layout) && rgb565(dst);
+	return src != nullptr && dst != nullptr && src != dst && sourceLayout(src, layout) && isUnlockedRgb565(dst);
 }
 
 } // anonymous namespace
@@ -622,9 +622,9 @@ namespace blend
 
 bool usePath(Path path)
 {
-	if (!supported(path))
+	if (!canRun(path))
 		return false;
-	chosen.store(path == PATH_AUTO ? widest() : path, std::memory_order_relaxed);
+	chosen.store(path == PATH_AUTO ? widestPath() : path, std::memory_order_relaxed);
 	return true;
 }
 
@@ -633,10 +633,10 @@ Path currentPath()
 	return currentRects().path;
 }
 
-bool handles(const SDL_Surface *src, const SDL_Surface *dst)
+bool blendsItself(const SDL_Surface *src, const SDL_Surface *dst)
 {
 	Layout layout;
-	return ours(src, dst, layout);
+	return findBlendLayout(src, dst, layout);
 }
 
 } // blend
@@ -723,7 +723,7 @@ std::unique_ptr<OpaquePixels> OpaquePixels::of(const SDL_Surface *src)
 int blit(SDL_Surface *src, SDL_Rect *srcrect, SDL_Surface *dst, SDL_Rect *dstrect, const OpaquePixels *opaque)
 {
 	Layout layout;
-	if (!ours(src, dst, layout))
+	if (!findBlendLayout(src, dst, layout))
 		return SDL_UpperBlit(src, srcrect, dst, dstrect);
 
 	// Clipped as SDL_UpperBlit clips, step by step, in the rectangle's own 16-bit fields.

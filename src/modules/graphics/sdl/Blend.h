@@ -89,7 +89,7 @@ bool usePath(Path path);
 Path currentPath();
 
 // Whether blit blends this pair itself rather than calling SDL_UpperBlit.
-bool handles(const SDL_Surface *src, const SDL_Surface *dst);
+bool blendsItself(const SDL_Surface *src, const SDL_Surface *dst);
 
 } // blend
 

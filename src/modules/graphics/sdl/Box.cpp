@@ -81,7 +81,7 @@ RowFill currentFill()
 }
 
 // A 16-bit surface whose pixels can be written without SDL's lock.
-bool fillable(const SDL_Surface *s)
+bool isUnlocked16Bit(const SDL_Surface *s)
 {
 	const Uint32 mustlock = SDL_HWSURFACE | SDL_ASYNCBLIT | SDL_RLEACCEL;
 	return s->format != nullptr && s->format->BytesPerPixel == 2 && s->locked == 0 && s->offset == 0
@@ -92,7 +92,7 @@ bool fillable(const SDL_Surface *s)
 
 int box(SDL_Surface *dst, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, Uint8 r, Uint8 g, Uint8 b, Uint8 a)
 {
-	if (a != 255 || dst == nullptr || !fillable(dst))
+	if (a != 255 || dst == nullptr || !isUnlocked16Bit(dst))
 		return boxRGBA(dst, x1, y1, x2, y2, r, g, b, a);
 
 	const SDL_Rect &clip = dst->clip_rect;
