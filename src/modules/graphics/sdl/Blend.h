@@ -59,13 +59,10 @@ private:
 	std::vector<Uint16> carry;
 };
 
-// SDL_UpperBlit with the same pixels, the same clipping, the same rectangle written back
-// and the same answer. The pairs the renderer draws all the time, a 32-bit surface with
-// per-pixel alpha (red in the high byte as images have it, or in the low byte as glyphs
-// have it) onto an RGB565 surface, are blended here, vectorised; SDL's own per-pixel
-// blend for them works through every channel with generic code and is several times
-// slower. Every other pair goes to SDL_UpperBlit itself. opaque, when not null, is src's
-// own, made from its present pixels.
+// SDL_UpperBlit with the same pixels, clipping, rectangle written back and answer. A 32-bit
+// surface with per-pixel alpha (red high as images have it, or low as glyphs have it) onto
+// RGB565 is blended here, vectorised, several times faster than SDL's generic blend; every
+// other pair goes to SDL_UpperBlit. opaque, when not null, is src's, made from its pixels.
 int blit(SDL_Surface *src, SDL_Rect *srcrect, SDL_Surface *dst, SDL_Rect *dstrect,
 		 const OpaquePixels *opaque = nullptr);
 

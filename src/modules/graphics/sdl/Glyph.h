@@ -35,13 +35,13 @@ public:
 	bool load() { return loadVolatile(); }
 	void unload() { unloadVolatile(); }
 
-	float getWidth() const { return width; }
-	float getHeight() const { return height; }
+	float getWidth() const { return width; }   ///< pixels
+	float getHeight() const { return height; } ///< pixels
 
 private:
 	font::GlyphData *data;
-	float width;
-	float height;
+	float width;  ///< pixels, of the bitmap
+	float height; ///< pixels
 	Screen *screen;
 	// The bitmap, padded on the right with transparent columns to a multiple of 8 pixels.
 	SDL_Surface *surface;
