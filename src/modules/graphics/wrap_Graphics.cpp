@@ -3,6 +3,7 @@
 #include "boot/embedded.h"
 #include "filesystem/File.h"
 #include "filesystem/FileData.h"
+#include "graphics/sdl/Coordinates.h"
 #include "graphics/sdl/Graphics.h"
 #include "graphics/wrap_Font.h"
 #include "graphics/wrap_Image.h"

@@ -1,5 +1,7 @@
 #include "graphics/sdl/Blend.h"
 
+#include "graphics/sdl/Surface.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -566,14 +568,6 @@ Rects currentRects()
 		chosen.store(p, std::memory_order_relaxed);
 	}
 	return rectsFor((blend::Path) p);
-}
-
-const Uint32 MUSTLOCK_FLAGS = SDL_HWSURFACE | SDL_ASYNCBLIT | SDL_RLEACCEL;
-
-// Not a surface SDL must lock, nor one it has RLE-encoded: those blits go through SDL.
-bool writableUnlocked(const SDL_Surface *s)
-{
-	return s->locked == 0 && s->offset == 0 && (s->flags & MUSTLOCK_FLAGS) == 0;
 }
 
 // The layout of a source surface we blend ourselves, or false.

@@ -1,6 +1,7 @@
 #include "graphics/sdl/Box.h"
 
 #include "graphics/sdl/Blend.h"
+#include "graphics/sdl/Surface.h"
 
 #include <SDL/SDL_gfxPrimitives.h>
 
@@ -83,9 +84,7 @@ RowFill currentFill()
 // A 16-bit surface whose pixels can be written without SDL's lock.
 bool isUnlocked16Bit(const SDL_Surface *s)
 {
-	const Uint32 mustlock = SDL_HWSURFACE | SDL_ASYNCBLIT | SDL_RLEACCEL;
-	return s->format != nullptr && s->format->BytesPerPixel == 2 && s->locked == 0 && s->offset == 0
-		   && (s->flags & mustlock) == 0 && s->pixels != nullptr;
+	return s->format != nullptr && s->format->BytesPerPixel == 2 && writableUnlocked(s) && s->pixels != nullptr;
 }
 
 } // anonymous namespace

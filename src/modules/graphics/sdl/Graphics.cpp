@@ -2,6 +2,7 @@
 
 #include "core/Exception.h"
 #include "graphics/sdl/Box.h"
+#include "graphics/sdl/Coordinates.h"
 #include "core/runtime.h"
 
 extern "C" {

@@ -1,6 +1,8 @@
 #include "graphics/sdl/Image.h"
 
 #include "graphics/sdl/Blend.h"
+#include "graphics/sdl/Coordinates.h"
+#include "graphics/sdl/Surface.h"
 
 #include <SDL/SDL_rotozoom.h>
 
