@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <new>
-#include <utility>
 
 // SSE2 is part of every x86-64 processor; AVX2 is asked for at run time.
 #if defined(__SSE2__)
@@ -26,12 +24,9 @@ namespace sdl
 namespace
 {
 
-// Where the channels of a 32-bit source pixel are.
-enum Layout
-{
-	RGBA_HIGH, // images: red 0xFF000000 ... alpha 0x000000FF
-	RGBA_LOW,  // glyphs: red 0x000000FF ... alpha 0xFF000000
-};
+using blend::Layout;
+using blend::RGBA_HIGH;
+using blend::RGBA_LOW;
 
 // --- one pixel ----------------------------------------------------------------------
 //
@@ -84,7 +79,7 @@ inline uint16_t opaquePixel(uint16_t s, uint16_t e, uint16_t d)
 	return (uint16_t) (s + (c & e));
 }
 
-const uint16_t OPAQUE_BIT = 0x8000;
+const uint16_t OPAQUE_BIT = OpaquePixels::OPAQUE_BIT;
 
 inline void opaqueScalar(const uint16_t *s, const uint16_t *e, uint16_t *d, int n)
 {
@@ -570,7 +565,25 @@ Rects currentRects()
 	return rectsFor((blend::Path) p);
 }
 
-// The layout of a source surface we blend ourselves, or false.
+bool isUnlockedRgb565(const SDL_Surface *dst)
+{
+	const SDL_PixelFormat *f = dst->format;
+	return f != nullptr && f->BytesPerPixel == 2 && f->BitsPerPixel == 16 && f->palette == nullptr
+		   && f->Rmask == 0xF800 && f->Gmask == 0x07E0 && f->Bmask == 0x001F && f->Amask == 0
+		   && writableUnlocked(dst);
+}
+
+// Whether we blend src onto dst ourselves, and in which layout.
+bool findBlendLayout(const SDL_Surface *src, const SDL_Surface *dst, Layout &layout)
+{
+	return src != nullptr && dst != nullptr && src != dst && blend::sourceLayout(src, layout) && isUnlockedRgb565(dst);
+}
+
+} // anonymous namespace
+
+namespace blend
+{
+
 bool sourceLayout(const SDL_Surface *src, Layout &layout)
 {
 	const SDL_PixelFormat *f = src->format;
@@ -595,25 +608,6 @@ bool sourceLayout(const SDL_Surface *src, Layout &layout)
 	return writableUnlocked(src);
 }
 
-bool isUnlockedRgb565(const SDL_Surface *dst)
-{
-	const SDL_PixelFormat *f = dst->format;
-	return f != nullptr && f->BytesPerPixel == 2 && f->BitsPerPixel == 16 && f->palette == nullptr
-		   && f->Rmask == 0xF800 && f->Gmask == 0x07E0 && f->Bmask == 0x001F && f->Amask == 0
-		   && writableUnlocked(dst);
-}
-
-// Whether we blend src onto dst ourselves, and in which layout.
-bool findBlendLayout(const SDL_Surface *src, const SDL_Surface *dst, Layout &layout)
-{
-	return src != nullptr && dst != nullptr && src != dst && sourceLayout(src, layout) && isUnlockedRgb565(dst);
-}
-
-} // anonymous namespace
-
-namespace blend
-{
-
 bool usePath(Path path)
 {
 	if (!canRun(path))
@@ -634,85 +628,6 @@ bool blendsItself(const SDL_Surface *src, const SDL_Surface *dst)
 }
 
 } // blend
-
-// --- opaque pixels cut ahead of time -------------------------------------------------------
-
-// A run of opaque pixels shorter than the narrowest block never makes a block opaque.
-const int SHORTEST_RUN = 8;
-
-OpaquePixels::OpaquePixels(const SDL_Surface *src)
-{
-	Layout layout;
-	if (src == nullptr || !sourceLayout(src, layout) || src->pixels == nullptr || src->w <= 0 || src->h <= 0)
-		return;
-	int w = src->w, h = src->h;
-	std::vector<unsigned char> kinds((size_t) h, ROW_BLENDED);
-	bool any = false;
-	for (int y = 0; y < h && !any; y++)
-	{
-		const uint32_t *p = (const uint32_t *) ((const Uint8 *) src->pixels + y * src->pitch);
-		int run = 0;
-		for (int x = 0; x < w && run < SHORTEST_RUN; x++)
-			run = (layout == RGBA_HIGH ? p[x] & 0xFF : p[x] >> 24) == 0xFF ? run + 1 : 0;
-		any = run >= SHORTEST_RUN || run == w;
-	}
-	if (!any)
-		return;
-
-	width = w;
-	height = h;
-	cut.resize((size_t) w * h);
-	carry.resize((size_t) w * h);
-	for (int y = 0; y < h; y++)
-	{
-		const uint32_t *p = (const uint32_t *) ((const Uint8 *) src->pixels + y * src->pitch);
-		uint16_t *c = cut.data() + (size_t) y * w, *e = carry.data() + (size_t) y * w;
-		int run = 0, longest = 0, opaque = 0;
-		for (int x = 0; x < w; x++)
-		{
-			uint32_t v = p[x];
-			unsigned r, g, b, a;
-			if (layout == RGBA_HIGH)
-				r = v >> 24, g = (v >> 16) & 0xFF, b = (v >> 8) & 0xFF, a = v & 0xFF;
-			else
-				r = v & 0xFF, g = (v >> 8) & 0xFF, b = (v >> 16) & 0xFF, a = v >> 24;
-			if (a != 0xFF)
-			{
-				c[x] = e[x] = 0;
-				run = 0;
-				continue;
-			}
-			c[x] = (uint16_t) ((r >> 3) << 11 | (g >> 2) << 5 | b >> 3);
-			e[x] = (uint16_t) (OPAQUE_BIT | ((r & 7) == 7 ? 0x0800 : 0) | ((g & 3) == 3 ? 0x0020 : 0)
-							   | ((b & 7) == 7 ? 0x0001 : 0));
-			opaque++;
-			longest = std::max(longest, ++run);
-		}
-		if (opaque == w)
-			kinds[y] = ROW_OPAQUE;
-		else if (longest >= SHORTEST_RUN)
-			kinds[y] = ROW_MIXED;
-	}
-	runs.assign((size_t) h, 1);
-	for (int y = h - 2; y >= 0; y--)
-		if (kinds[y] == kinds[y + 1])
-			runs[y] = runs[y + 1] + 1;
-	rows = std::move(kinds);
-}
-
-std::unique_ptr<OpaquePixels> OpaquePixels::of(const SDL_Surface *src)
-{
-	try
-	{
-		std::unique_ptr<OpaquePixels> p(new OpaquePixels(src));
-		if (!p->empty())
-			return p;
-	}
-	catch (const std::bad_alloc &)
-	{
-	}
-	return nullptr;
-}
 
 int blit(SDL_Surface *src, SDL_Rect *srcrect, SDL_Surface *dst, SDL_Rect *dstrect, const OpaquePixels *opaque)
 {

@@ -4,7 +4,7 @@
 #include "font/GlyphData.h"
 #include "graphics/Drawable.h"
 #include "graphics/Volatile.h"
-#include "graphics/sdl/Blend.h"
+#include "graphics/sdl/OpaquePixels.h"
 #include "graphics/sdl/Screen.h"
 
 #include <SDL/SDL.h>

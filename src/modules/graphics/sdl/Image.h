@@ -2,7 +2,7 @@
 #define VEMO_GRAPHICS_SDL_IMAGE_H
 
 #include "graphics/Image.h"
-#include "graphics/sdl/Blend.h"
+#include "graphics/sdl/OpaquePixels.h"
 #include "graphics/sdl/Quad.h"
 #include "graphics/sdl/Screen.h"
 #include "image/ImageData.h"
