@@ -2,14 +2,12 @@
 #define VEMO_GRAPHICS_SDL_IMAGE_H
 
 #include "graphics/Image.h"
-#include "graphics/sdl/OpaquePixels.h"
 #include "graphics/sdl/Quad.h"
 #include "graphics/sdl/Screen.h"
+#include "graphics/sdl/SourceSurface.h"
 #include "image/ImageData.h"
 
 #include <SDL/SDL.h>
-
-#include <memory>
 
 namespace vemo
 {
@@ -43,9 +41,7 @@ private:
 			  float oy) const;
 
 	image::ImageData *data;
-	SDL_Surface *surface;
-	// The surface's opaque pixels, made with it; null when it has too few.
-	std::unique_ptr<OpaquePixels> opaque;
+	SourceSurface surface;
 	Screen *screen;
 	float width;  ///< pixels
 	float height; ///< pixels
