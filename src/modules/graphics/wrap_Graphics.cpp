@@ -95,6 +95,55 @@ int checkInt(lua_State *L, int idx, bool &finite)
 	return sdl::toInt(f);
 }
 
+// Numbers first, first + 1 ... narrowed to float, each a number or a Lua error.
+template <int N>
+void checkFloats(lua_State *L, int first, float (&out)[N])
+{
+	for (int i = 0; i < N; i++)
+		out[i] = (float) luaL_checknumber(L, first + i);
+}
+
+// Three colour components from first on (0 to 255; the renderer keeps their low 8 bits).
+void checkRgb(lua_State *L, int first, int &r, int &g, int &b)
+{
+	r = (int) luaL_checkinteger(L, first);
+	g = (int) luaL_checkinteger(L, first + 1);
+	b = (int) luaL_checkinteger(L, first + 2);
+}
+
+// The turn (radians), scales and origin (pixels) of a draw, from first on. Most draws give
+// a position only: when the stack ends before first, the rest is not looked at.
+struct Transform
+{
+	float angle = 0, sx = 1, sy = 1, ox = 0, oy = 0;
+};
+
+Transform optTransform(lua_State *L, int first)
+{
+	Transform t;
+	if (lua_gettop(L) >= first)
+	{
+		t.angle = (float) luaL_optnumber(L, first, 0);
+		t.sx = (float) luaL_optnumber(L, first + 1, 1);
+		t.sy = (float) luaL_optnumber(L, first + 2, t.sx);
+		t.ox = (float) luaL_optnumber(L, first + 3, 0);
+		t.oy = (float) luaL_optnumber(L, first + 4, 0);
+	}
+	return t;
+}
+
+// A Font from the FontData at 1 (a Lua error for anything else), count 1.
+sdl::Font *fontFromData(lua_State *L)
+{
+	font::FontData *data = luax_checktype<font::FontData>(L, 1, "FontData", FONT_FONT_DATA_T);
+	sdl::Font *font = nullptr;
+	sdl::Graphics *r = renderer(L);
+	luax_catchexcept(L, [&]() { font = r->newFont(data); });
+	if (font == nullptr)
+		luaL_error(L, "Could not load font.");
+	return font;
+}
+
 // The font-source steps shared by newFont1 and setFont1: argument 1 (a file name, a File,
 // font-file or image Data, a Rasterizer or FontData) and argument 2 (size or glyphs)
 // become a new Font with count 1.
@@ -127,13 +176,7 @@ sdl::Font *fontFromArguments(lua_State *L)
 	if (luax_istype(L, 1, FONT_RASTERIZER_T))
 		luax_convobj(L, 1, "font", "newFontData");
 
-	font::FontData *data = luax_checktype<font::FontData>(L, 1, "FontData", FONT_FONT_DATA_T);
-	sdl::Font *font = nullptr;
-	sdl::Graphics *r = renderer(L);
-	luax_catchexcept(L, [&]() { font = r->newFont(data); });
-	if (font == nullptr)
-		luaL_error(L, "Could not load font.");
-	return font;
+	return fontFromData(L);
 }
 
 void pushFont(lua_State *L, sdl::Font *font)
@@ -186,20 +229,10 @@ int w_draw(lua_State *L)
 {
 	checkMainThread(L);
 	Drawable *drawable = luax_checktype<Drawable>(L, 1, "Drawable", GRAPHICS_DRAWABLE_T);
-	// Most draws give a position only: the arguments past the last one are not looked at.
-	int n = lua_gettop(L);
 	float x = (float) luaL_optnumber(L, 2, 0);
 	float y = (float) luaL_optnumber(L, 3, 0);
-	float angle = 0, sx = 1, sy = 1, ox = 0, oy = 0;
-	if (n > 3)
-	{
-		angle = (float) luaL_optnumber(L, 4, 0);
-		sx = (float) luaL_optnumber(L, 5, 1);
-		sy = (float) luaL_optnumber(L, 6, sx);
-		ox = (float) luaL_optnumber(L, 7, 0);
-		oy = (float) luaL_optnumber(L, 8, 0);
-	}
-	drawable->draw(x, y, angle, sx, sy, ox, oy);
+	Transform t = optTransform(L, 4);
+	drawable->draw(x, y, t.angle, t.sx, t.sy, t.ox, t.oy);
 	return 0;
 }
 
@@ -217,18 +250,16 @@ int w_clear(lua_State *L)
 
 int w_setBackgroundColor(lua_State *L)
 {
-	int r = (int) luaL_checkinteger(L, 1);
-	int g = (int) luaL_checkinteger(L, 2);
-	int b = (int) luaL_checkinteger(L, 3);
+	int r, g, b;
+	checkRgb(L, 1, r, g, b);
 	renderer(L)->setBackgroundColor(r, g, b);
 	return 0;
 }
 
 int w_setColor(lua_State *L)
 {
-	int r = (int) luaL_checkinteger(L, 1);
-	int g = (int) luaL_checkinteger(L, 2);
-	int b = (int) luaL_checkinteger(L, 3);
+	int r, g, b;
+	checkRgb(L, 1, r, g, b);
 	int a = (int) luaL_optinteger(L, 4, 255);
 	renderer(L)->setColor(r, g, b, a);
 	return 0;
@@ -269,32 +300,26 @@ int w_line(lua_State *L)
 	int n = lua_gettop(L);
 	if (n == 1 || n > 4)
 		return renderer(L)->polyline(L);
-	float x1 = (float) luaL_checknumber(L, 1);
-	float y1 = (float) luaL_checknumber(L, 2);
-	float x2 = (float) luaL_checknumber(L, 3);
-	float y2 = (float) luaL_checknumber(L, 4);
-	renderer(L)->line(x1, y1, x2, y2);
+	float p[4];
+	checkFloats(L, 1, p);
+	renderer(L)->line(p[0], p[1], p[2], p[3]);
 	return 0;
 }
 
 int w_point(lua_State *L)
 {
-	float x = (float) luaL_checknumber(L, 1);
-	float y = (float) luaL_checknumber(L, 2);
-	renderer(L)->point(x, y);
+	float p[2];
+	checkFloats(L, 1, p);
+	renderer(L)->point(p[0], p[1]);
 	return 0;
 }
 
 int w_triangle(lua_State *L)
 {
 	Graphics::DrawMode mode = checkDrawMode(L, 1);
-	float x1 = (float) luaL_checknumber(L, 2);
-	float y1 = (float) luaL_checknumber(L, 3);
-	float x2 = (float) luaL_checknumber(L, 4);
-	float y2 = (float) luaL_checknumber(L, 5);
-	float x3 = (float) luaL_checknumber(L, 6);
-	float y3 = (float) luaL_checknumber(L, 7);
-	renderer(L)->triangle(mode, x1, y1, x2, y2, x3, y3);
+	float p[6];
+	checkFloats(L, 2, p);
+	renderer(L)->triangle(mode, p[0], p[1], p[2], p[3], p[4], p[5]);
 	return 0;
 }
 
@@ -338,20 +363,10 @@ int w_drawq(lua_State *L)
 	checkMainThread(L);
 	sdl::Image *image = luax_checkimage(L, 1);
 	sdl::Quad *quad = luax_checkframe(L, 2);
-	// As in draw: the arguments past the last one are not looked at.
-	int n = lua_gettop(L);
 	float x = (float) luaL_checknumber(L, 3);
 	float y = (float) luaL_checknumber(L, 4);
-	float angle = 0, sx = 1, sy = 1, ox = 0, oy = 0;
-	if (n > 4)
-	{
-		angle = (float) luaL_optnumber(L, 5, 0);
-		sx = (float) luaL_optnumber(L, 6, 1);
-		sy = (float) luaL_optnumber(L, 7, sx);
-		ox = (float) luaL_optnumber(L, 8, 0);
-		oy = (float) luaL_optnumber(L, 9, 0);
-	}
-	image->drawq(quad, x, y, angle, sx, sy, ox, oy);
+	Transform t = optTransform(L, 5);
+	image->drawq(quad, x, y, t.angle, t.sx, t.sy, t.ox, t.oy);
 	return 0;
 }
 
@@ -411,13 +426,7 @@ int w_newImageFont(lua_State *L)
 	if (luax_istype(L, 1, FONT_RASTERIZER_T))
 		luax_convobj(L, 1, "font", "newFontData");
 
-	font::FontData *data = luax_checktype<font::FontData>(L, 1, "FontData", FONT_FONT_DATA_T);
-	sdl::Graphics *r = renderer(L);
-	sdl::Font *font = nullptr;
-	luax_catchexcept(L, [&]() { font = r->newFont(data); });
-	if (font == nullptr)
-		return luaL_error(L, "Could not load font.");
-	pushFont(L, font);
+	pushFont(L, fontFromData(L));
 	return 1;
 }
 
