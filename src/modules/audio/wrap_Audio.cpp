@@ -32,7 +32,6 @@ Audio *checkModule(lua_State *L)
 	return luax_checkmodule(L, instance, "audio");
 }
 
-
 // stop, pause, resume and rewind act on every source only when given no argument at all.
 template <void (Audio::*all)(), void (Source::*one)()>
 int allOrOne(lua_State *L)
@@ -42,6 +41,27 @@ int allOrOne(lua_State *L)
 	else
 		(luax_checksource(L, 1)->*one)();
 	return 0;
+}
+
+// The listener's vectors of n floats: set from arguments 1 to n, got as n results.
+template <int n, void (Audio::*set)(float *)>
+int setVector(lua_State *L)
+{
+	float v[n];
+	for (int i = 0; i < n; i++)
+		v[i] = luax_checkfloat(L, i + 1);
+	(checkModule(L)->*set)(v);
+	return 0;
+}
+
+template <int n, void (Audio::*get)(float *) const>
+int getVector(lua_State *L)
+{
+	float v[n] = {};
+	(checkModule(L)->*get)(v);
+	for (float f : v)
+		lua_pushnumber(L, f);
+	return n;
 }
 
 int pushSoundData(lua_State *L, sound::SoundData *data)
@@ -122,56 +142,32 @@ int w_getVolume(lua_State *L)
 
 int w_setPosition(lua_State *L)
 {
-	float v[3];
-	for (int i = 0; i < 3; i++)
-		v[i] = luax_checkfloat(L, i + 1);
-	checkModule(L)->setPosition(v);
-	return 0;
+	return setVector<3, &Audio::setPosition>(L);
 }
 
 int w_getPosition(lua_State *L)
 {
-	float v[3] = {0.0f, 0.0f, 0.0f};
-	checkModule(L)->getPosition(v);
-	for (float f : v)
-		lua_pushnumber(L, f);
-	return 3;
+	return getVector<3, &Audio::getPosition>(L);
 }
 
 int w_setOrientation(lua_State *L)
 {
-	float v[6];
-	for (int i = 0; i < 6; i++)
-		v[i] = luax_checkfloat(L, i + 1);
-	checkModule(L)->setOrientation(v);
-	return 0;
+	return setVector<6, &Audio::setOrientation>(L);
 }
 
 int w_getOrientation(lua_State *L)
 {
-	float v[6] = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
-	checkModule(L)->getOrientation(v);
-	for (float f : v)
-		lua_pushnumber(L, f);
-	return 6;
+	return getVector<6, &Audio::getOrientation>(L);
 }
 
 int w_setVelocity(lua_State *L)
 {
-	float v[3];
-	for (int i = 0; i < 3; i++)
-		v[i] = luax_checkfloat(L, i + 1);
-	checkModule(L)->setVelocity(v);
-	return 0;
+	return setVector<3, &Audio::setVelocity>(L);
 }
 
 int w_getVelocity(lua_State *L)
 {
-	float v[3] = {0.0f, 0.0f, 0.0f};
-	checkModule(L)->getVelocity(v);
-	for (float f : v)
-		lua_pushnumber(L, f);
-	return 3;
+	return getVector<3, &Audio::getVelocity>(L);
 }
 
 int w_record(lua_State *L)
