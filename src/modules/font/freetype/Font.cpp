@@ -1,5 +1,6 @@
 #include "Font.h"
 
+#include "FreeTypeLock.h"
 #include "TrueTypeRasterizer.h"
 #include "core/Exception.h"
 #include "core/runtime.h"

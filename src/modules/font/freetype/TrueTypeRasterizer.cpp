@@ -1,5 +1,6 @@
 #include "TrueTypeRasterizer.h"
 
+#include "FreeTypeLock.h"
 #include "core/Exception.h"
 
 #include FT_GLYPH_H
@@ -96,12 +97,6 @@ bool glyphsFit(FT_Face face)
 }
 
 } // anonymous namespace
-
-std::mutex &freeTypeMutex()
-{
-	static std::mutex m;
-	return m;
-}
 
 TrueTypeRasterizer::TrueTypeRasterizer(FT_Library library, Data *data, int size, Object *owner)
 	: face(nullptr), data(data), owner(owner)

@@ -7,18 +7,12 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <mutex>
-
 namespace vemo
 {
 namespace font
 {
 namespace freetype
 {
-
-// FreeType wants the faces of one library opened and closed one at a time, and the library
-// itself used by one thread at a time: every FreeType call of the process holds this lock.
-std::mutex &freeTypeMutex();
 
 // A TrueType face opened from memory at one pixel size. FreeType reads the font's
 // bytes for the face's whole life, so the data is retained until the destructor.
