@@ -102,6 +102,56 @@ inline void mixedScalar(const uint32_t *src, const uint16_t *s, const uint16_t *
 
 #if VEMO_BLEND_X86
 
+// Eight or sixteen 16-bit lanes, so that the arithmetic below is written once for both
+// widths; each operator is one SSE2 or AVX2 instruction. Comparisons take the signed lanes,
+// as the processor's do.
+typedef uint16_t Lanes8 __attribute__((vector_size(16)));
+typedef int16_t SignedLanes8 __attribute__((vector_size(16)));
+typedef uint16_t Lanes16 __attribute__((vector_size(32)));
+typedef int16_t SignedLanes16 __attribute__((vector_size(32)));
+
+// The helpers are always inlined into their callers, which have the width's instructions:
+// the calling convention of a 32-byte vector never applies to them (GCC warns at the end
+// of the file, where it instantiates them).
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+// The blend of every lane, from the low and the high 16 bits of each source pixel.
+template <Layout L, typename V>
+__attribute__((always_inline)) inline V blendLanes(V d, V lo, V hi)
+{
+	V sr, sg, sb, sa;
+	if (L == RGBA_HIGH)
+	{
+		sa = lo & 0xFF;
+		sb = lo >> 8;
+		sg = hi & 0xFF;
+		sr = hi >> 8;
+	}
+	else
+	{
+		sr = lo & 0xFF;
+		sg = lo >> 8;
+		sb = hi & 0xFF;
+		sa = hi >> 8;
+	}
+	V dr = (d >> 8) & 0xF8, dg = (d >> 3) & 0xFC, db = (d << 3) & 0xF8;
+	V r = (((sr - dr) * sa + 255) >> 8) + dr;
+	V g = (((sg - dg) * sa + 255) >> 8) + dg;
+	V b = (((sb - db) * sa + 255) >> 8) + db;
+	return ((r & 0xF8) << 8 | (g & 0xFC) << 3) | (b & 0xF8) >> 3;
+}
+
+// Every lane of an opaque pixel (see opaquePixel). The red comparison is made on the
+// shifted value: the signed comparison cannot take red in the top bits.
+template <typename V, typename S>
+__attribute__((always_inline)) inline V opaqueLanes(V s, V e, V d)
+{
+	V r = (V) ((S) (d >> 11) > (S) (s >> 11)) & 0x0800;
+	V g = (V) ((S) (d & 0x07E0) > (S) (s & 0x07E0)) & 0x0020;
+	V b = (V) ((S) (d & 0x001F) > (S) (s & 0x001F)) & 0x0001;
+	return s + ((r | g | b) & e);
+}
+
 template <Layout L>
 inline __m128i blend8(__m128i d, __m128i s0, __m128i s1)
 {
@@ -110,35 +160,7 @@ inline __m128i blend8(__m128i d, __m128i s0, __m128i s1)
 	__m128i lo = _mm_packs_epi32(_mm_srai_epi32(_mm_slli_epi32(s0, 16), 16),
 								 _mm_srai_epi32(_mm_slli_epi32(s1, 16), 16));
 	__m128i hi = _mm_packs_epi32(_mm_srai_epi32(s0, 16), _mm_srai_epi32(s1, 16));
-	const __m128i ff = _mm_set1_epi16(0xFF);
-	__m128i sr, sg, sb, sa;
-	if (L == RGBA_HIGH)
-	{
-		sa = _mm_and_si128(lo, ff);
-		sb = _mm_srli_epi16(lo, 8);
-		sg = _mm_and_si128(hi, ff);
-		sr = _mm_srli_epi16(hi, 8);
-	}
-	else
-	{
-		sr = _mm_and_si128(lo, ff);
-		sg = _mm_srli_epi16(lo, 8);
-		sb = _mm_and_si128(hi, ff);
-		sa = _mm_srli_epi16(hi, 8);
-	}
-	const __m128i m5 = _mm_set1_epi16(0xF8), m6 = _mm_set1_epi16(0xFC), round = _mm_set1_epi16(255);
-	__m128i dr = _mm_and_si128(_mm_srli_epi16(d, 8), m5);
-	__m128i dg = _mm_and_si128(_mm_srli_epi16(d, 3), m6);
-	__m128i db = _mm_and_si128(_mm_slli_epi16(d, 3), m5);
-	__m128i r = _mm_add_epi16(
-		_mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_sub_epi16(sr, dr), sa), round), 8), dr);
-	__m128i g = _mm_add_epi16(
-		_mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_sub_epi16(sg, dg), sa), round), 8), dg);
-	__m128i b = _mm_add_epi16(
-		_mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_sub_epi16(sb, db), sa), round), 8), db);
-	return _mm_or_si128(_mm_or_si128(_mm_slli_epi16(_mm_and_si128(r, m5), 8),
-									 _mm_slli_epi16(_mm_and_si128(g, m6), 3)),
-						_mm_srli_epi16(_mm_and_si128(b, m5), 3));
+	return (__m128i) blendLanes<L>((Lanes8) d, (Lanes8) lo, (Lanes8) hi);
 }
 
 // Whether all eight pixels are transparent: their destination stays as it is.
@@ -183,16 +205,9 @@ void blendSSE2(const uint32_t *s, uint16_t *d, int n)
 		blendScalar<L>(s, d, n);
 }
 
-// Eight opaque pixels. The red comparison is made on the shifted value: the signed
-// comparison cannot take red in the top bits.
 inline __m128i opaque8(__m128i s, __m128i e, __m128i d)
 {
-	const __m128i gm = _mm_set1_epi16(0x07E0), bm = _mm_set1_epi16(0x001F);
-	__m128i r = _mm_and_si128(_mm_cmpgt_epi16(_mm_srli_epi16(d, 11), _mm_srli_epi16(s, 11)),
-							  _mm_set1_epi16(0x0800));
-	__m128i g = _mm_and_si128(_mm_cmpgt_epi16(_mm_and_si128(d, gm), _mm_and_si128(s, gm)), _mm_set1_epi16(0x0020));
-	__m128i b = _mm_and_si128(_mm_cmpgt_epi16(_mm_and_si128(d, bm), _mm_and_si128(s, bm)), _mm_set1_epi16(0x0001));
-	return _mm_add_epi16(s, _mm_and_si128(_mm_or_si128(_mm_or_si128(r, g), b), e));
+	return (__m128i) opaqueLanes<Lanes8, SignedLanes8>((Lanes8) s, (Lanes8) e, (Lanes8) d);
 }
 
 inline __m128i opaqueBlock8(const uint16_t *s, const uint16_t *e, const uint16_t *d)
@@ -252,39 +267,7 @@ __attribute__((target("avx2"))) inline __m256i blend16(__m256i d, __m256i s0, __
 	__m256i hi = _mm256_packs_epi32(_mm256_srai_epi32(s0, 16), _mm256_srai_epi32(s1, 16));
 	lo = _mm256_permute4x64_epi64(lo, 0xD8);
 	hi = _mm256_permute4x64_epi64(hi, 0xD8);
-	const __m256i ff = _mm256_set1_epi16(0xFF);
-	__m256i sr, sg, sb, sa;
-	if (L == RGBA_HIGH)
-	{
-		sa = _mm256_and_si256(lo, ff);
-		sb = _mm256_srli_epi16(lo, 8);
-		sg = _mm256_and_si256(hi, ff);
-		sr = _mm256_srli_epi16(hi, 8);
-	}
-	else
-	{
-		sr = _mm256_and_si256(lo, ff);
-		sg = _mm256_srli_epi16(lo, 8);
-		sb = _mm256_and_si256(hi, ff);
-		sa = _mm256_srli_epi16(hi, 8);
-	}
-	const __m256i m5 = _mm256_set1_epi16(0xF8), m6 = _mm256_set1_epi16(0xFC),
-				  round = _mm256_set1_epi16(255);
-	__m256i dr = _mm256_and_si256(_mm256_srli_epi16(d, 8), m5);
-	__m256i dg = _mm256_and_si256(_mm256_srli_epi16(d, 3), m6);
-	__m256i db = _mm256_and_si256(_mm256_slli_epi16(d, 3), m5);
-	__m256i r = _mm256_add_epi16(
-		_mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(sr, dr), sa), round), 8),
-		dr);
-	__m256i g = _mm256_add_epi16(
-		_mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(sg, dg), sa), round), 8),
-		dg);
-	__m256i b = _mm256_add_epi16(
-		_mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(sb, db), sa), round), 8),
-		db);
-	return _mm256_or_si256(_mm256_or_si256(_mm256_slli_epi16(_mm256_and_si256(r, m5), 8),
-										   _mm256_slli_epi16(_mm256_and_si256(g, m6), 3)),
-						   _mm256_srli_epi16(_mm256_and_si256(b, m5), 3));
+	return (__m256i) blendLanes<L>((Lanes16) d, (Lanes16) lo, (Lanes16) hi);
 }
 
 template <Layout L>
@@ -341,14 +324,7 @@ __attribute__((target("avx2"))) void blendAVX2(const uint32_t *s, uint16_t *d, i
 
 __attribute__((target("avx2"))) inline __m256i opaque16(__m256i s, __m256i e, __m256i d)
 {
-	const __m256i gm = _mm256_set1_epi16(0x07E0), bm = _mm256_set1_epi16(0x001F);
-	__m256i r = _mm256_and_si256(_mm256_cmpgt_epi16(_mm256_srli_epi16(d, 11), _mm256_srli_epi16(s, 11)),
-								 _mm256_set1_epi16(0x0800));
-	__m256i g = _mm256_and_si256(_mm256_cmpgt_epi16(_mm256_and_si256(d, gm), _mm256_and_si256(s, gm)),
-								 _mm256_set1_epi16(0x0020));
-	__m256i b = _mm256_and_si256(_mm256_cmpgt_epi16(_mm256_and_si256(d, bm), _mm256_and_si256(s, bm)),
-								 _mm256_set1_epi16(0x0001));
-	return _mm256_add_epi16(s, _mm256_and_si256(_mm256_or_si256(_mm256_or_si256(r, g), b), e));
+	return (__m256i) opaqueLanes<Lanes16, SignedLanes16>((Lanes16) s, (Lanes16) e, (Lanes16) d);
 }
 
 __attribute__((target("avx2"))) inline __m256i opaqueBlock16(const uint16_t *s, const uint16_t *e,
