@@ -1,18 +1,11 @@
 #include "graphics/sdl/Blend.h"
 
+#include "graphics/sdl/Simd.h"
 #include "graphics/sdl/Surface.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-
-// SSE2 is part of every x86-64 processor; AVX2 is asked for at run time.
-#if defined(__SSE2__)
-#include <immintrin.h>
-#define VEMO_BLEND_X86 1
-#else
-#define VEMO_BLEND_X86 0
-#endif
 
 namespace vemo
 {
@@ -100,7 +93,7 @@ inline void mixedScalar(const uint32_t *src, const uint16_t *s, const uint16_t *
 // may not fit, but its value modulo 2^16 shifted right by 8 is the true quotient modulo
 // 2^8, which is all the packing reads (see above).
 
-#if VEMO_BLEND_X86
+#if VEMO_GRAPHICS_X86
 
 // Eight or sixteen 16-bit lanes, so that the arithmetic below is written once for both
 // widths; each operator is one SSE2 or AVX2 instruction. Comparisons take the signed lanes,
@@ -393,7 +386,7 @@ bool hasAVX2()
 	return has;
 }
 
-#endif // VEMO_BLEND_X86
+#endif // VEMO_GRAPHICS_X86
 
 // --- choosing and running a path ----------------------------------------------------
 
@@ -431,7 +424,7 @@ typedef void (*RectMixed)(const Uint8 *s, int sp, const uint16_t *cut, const uin
 	}
 
 VEMO_BLEND_RECTS(Scalar, )
-#if VEMO_BLEND_X86
+#if VEMO_GRAPHICS_X86
 VEMO_BLEND_RECTS(SSE2, )
 
 // As the macro's, except that rows of exactly eight pixels (small sprites, most glyphs) go
@@ -487,7 +480,7 @@ Rects rectsFor(blend::Path path)
 {
 	switch (path)
 	{
-#if VEMO_BLEND_X86
+#if VEMO_GRAPHICS_X86
 	case blend::PATH_AVX2:
 		return {path, blendRectAVX2<RGBA_HIGH>, blendRectAVX2<RGBA_LOW>, opaqueRectAVX2, mixedRectAVX2<RGBA_HIGH>,
 				mixedRectAVX2<RGBA_LOW>};
@@ -503,7 +496,7 @@ Rects rectsFor(blend::Path path)
 
 blend::Path widestPath()
 {
-#if VEMO_BLEND_X86
+#if VEMO_GRAPHICS_X86
 	return hasAVX2() ? blend::PATH_AVX2 : blend::PATH_SSE2;
 #else
 	return blend::PATH_SCALAR;
@@ -517,7 +510,7 @@ bool canRun(blend::Path path)
 	case blend::PATH_AUTO:
 	case blend::PATH_SCALAR:
 		return true;
-#if VEMO_BLEND_X86
+#if VEMO_GRAPHICS_X86
 	case blend::PATH_SSE2:
 		return true;
 	case blend::PATH_AVX2:

@@ -1,6 +1,7 @@
 #include "graphics/sdl/Box.h"
 
 #include "graphics/sdl/Blend.h"
+#include "graphics/sdl/Simd.h"
 #include "graphics/sdl/Surface.h"
 
 #include <SDL/SDL_gfxPrimitives.h>
@@ -8,13 +9,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <utility>
-
-#if defined(__SSE2__)
-#include <immintrin.h>
-#define VEMO_BOX_X86 1
-#else
-#define VEMO_BOX_X86 0
-#endif
 
 namespace vemo
 {
@@ -32,7 +26,7 @@ void fillScalar(uint16_t *d, int n, uint16_t v)
 		d[i] = v;
 }
 
-#if VEMO_BOX_X86
+#if VEMO_GRAPHICS_X86
 
 // A row shorter than a block is stored pixel by pixel; a longer one in blocks, the last
 // block ending at the row's end (it may overlap the one before: same value).
@@ -62,7 +56,7 @@ __attribute__((target("avx2"))) void fillAVX2(uint16_t *d, int n, uint16_t v)
 	_mm256_storeu_si256((__m256i *) (d + n - 16), x);
 }
 
-#endif // VEMO_BOX_X86
+#endif // VEMO_GRAPHICS_X86
 
 typedef void (*RowFill)(uint16_t *d, int n, uint16_t v);
 
@@ -70,7 +64,7 @@ RowFill currentFill()
 {
 	switch (blend::currentPath())
 	{
-#if VEMO_BOX_X86
+#if VEMO_GRAPHICS_X86
 	case blend::PATH_AVX2:
 		return fillAVX2;
 	case blend::PATH_SSE2:
