@@ -548,6 +548,36 @@ bool findBlendLayout(const SDL_Surface *src, const SDL_Surface *dst, Layout &lay
 	return src != nullptr && dst != nullptr && src != dst && blend::sourceLayout(src, layout) && isUnlockedRgb565(dst);
 }
 
+// One axis of a blit clipped to the source as SDL_UpperBlit clips it, at in the
+// destination rectangle's own 16-bit field: a negative start moves the destination on.
+inline void clipToSource(int &start, int &length, Sint16 &at, int size)
+{
+	if (start < 0)
+	{
+		length += start;
+		at -= start;
+		start = 0;
+	}
+	int most = size - start;
+	if (most < length)
+		length = most;
+}
+
+// The same axis clipped to the screen's clip rectangle.
+inline void clipToScreen(int &start, int &length, Sint16 &at, int clipStart, int clipLength)
+{
+	int cut = clipStart - at;
+	if (cut > 0)
+	{
+		length -= cut;
+		at += cut;
+		start += cut;
+	}
+	cut = at + length - clipStart - clipLength;
+	if (cut > 0)
+		length -= cut;
+}
+
 } // anonymous namespace
 
 namespace blend
@@ -612,62 +642,19 @@ int blit(SDL_Surface *src, SDL_Rect *srcrect, SDL_Surface *dst, SDL_Rect *dstrec
 		dstrect = &fulldst;
 	}
 
-	int srcx, srcy, w, h;
+	int srcx = 0, srcy = 0, w = src->w, h = src->h;
 	if (srcrect != nullptr)
 	{
 		srcx = srcrect->x;
 		w = srcrect->w;
-		if (srcx < 0)
-		{
-			w += srcx;
-			dstrect->x -= srcx;
-			srcx = 0;
-		}
-		int maxw = src->w - srcx;
-		if (maxw < w)
-			w = maxw;
-
+		clipToSource(srcx, w, dstrect->x, src->w);
 		srcy = srcrect->y;
 		h = srcrect->h;
-		if (srcy < 0)
-		{
-			h += srcy;
-			dstrect->y -= srcy;
-			srcy = 0;
-		}
-		int maxh = src->h - srcy;
-		if (maxh < h)
-			h = maxh;
+		clipToSource(srcy, h, dstrect->y, src->h);
 	}
-	else
-	{
-		srcx = srcy = 0;
-		w = src->w;
-		h = src->h;
-	}
-
 	const SDL_Rect &clip = dst->clip_rect;
-	int dx = clip.x - dstrect->x;
-	if (dx > 0)
-	{
-		w -= dx;
-		dstrect->x += dx;
-		srcx += dx;
-	}
-	dx = dstrect->x + w - clip.x - clip.w;
-	if (dx > 0)
-		w -= dx;
-
-	int dy = clip.y - dstrect->y;
-	if (dy > 0)
-	{
-		h -= dy;
-		dstrect->y += dy;
-		srcy += dy;
-	}
-	dy = dstrect->y + h - clip.y - clip.h;
-	if (dy > 0)
-		h -= dy;
+	clipToScreen(srcx, w, dstrect->x, clip.x, clip.w);
+	clipToScreen(srcy, h, dstrect->y, clip.y, clip.h);
 
 	if (w <= 0 || h <= 0)
 	{
