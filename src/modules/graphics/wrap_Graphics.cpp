@@ -101,6 +101,7 @@ template <int N>
 bool checkInts(lua_State *L, int first, int (&out)[N])
 {
 	bool finite = true;
+#pragma GCC unroll 8
 	for (int i = 0; i < N; i++)
 		out[i] = checkInt(L, first + i, finite);
 	return finite;
@@ -110,6 +111,9 @@ bool checkInts(lua_State *L, int first, int (&out)[N])
 template <int N>
 void checkFloats(lua_State *L, int first, float (&out)[N])
 {
+	// Unrolled, as the hand-written reads were: line and point are called thousands of
+	// times a frame.
+#pragma GCC unroll 8
 	for (int i = 0; i < N; i++)
 		out[i] = (float) luaL_checknumber(L, first + i);
 }
