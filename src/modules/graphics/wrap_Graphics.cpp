@@ -95,18 +95,6 @@ int checkInt(lua_State *L, int idx, bool &finite)
 	return sdl::toInt(f);
 }
 
-// checkInt for the N numbers from first on; false when any of them has no place on the
-// screen.
-template <int N>
-bool checkInts(lua_State *L, int first, int (&out)[N])
-{
-	bool finite = true;
-#pragma GCC unroll 8
-	for (int i = 0; i < N; i++)
-		out[i] = checkInt(L, first + i, finite);
-	return finite;
-}
-
 // Numbers first, first + 1 ... narrowed to float, each a number or a Lua error.
 template <int N>
 void checkFloats(lua_State *L, int first, float (&out)[N])
@@ -283,25 +271,30 @@ int w_setColor(lua_State *L)
 int w_rectangle(lua_State *L)
 {
 	Graphics::DrawMode mode = checkDrawMode(L, 1);
-	int p[4]; // x, y, width, height
-	bool finite = checkInts(L, 2, p);
+	bool finite = true;
+	int x = checkInt(L, 2, finite);
+	int y = checkInt(L, 3, finite);
+	int w = checkInt(L, 4, finite);
+	int h = checkInt(L, 5, finite);
 	sdl::Graphics *r = renderer(L);
 	if (finite)
-		r->rectangle(mode, p[0], p[1], p[2], p[3]);
+		r->rectangle(mode, x, y, w, h);
 	return 0;
 }
 
 int w_circle(lua_State *L)
 {
 	Graphics::DrawMode mode = checkDrawMode(L, 1);
-	int p[3]; // x, y, radius
-	bool finite = checkInts(L, 2, p);
+	bool finite = true;
+	int x = checkInt(L, 2, finite);
+	int y = checkInt(L, 3, finite);
+	int radius = checkInt(L, 4, finite);
 	// Not used, so whatever it holds does not stop the circle.
 	bool unused = true;
 	int segments = checkInt(L, 5, unused);
 	sdl::Graphics *r = renderer(L);
 	if (finite)
-		r->circle(mode, p[0], p[1], p[2], segments);
+		r->circle(mode, x, y, radius, segments);
 	return 0;
 }
 
