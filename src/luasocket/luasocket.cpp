@@ -34,7 +34,7 @@ namespace
 // the argument, handing back what it returns. This release's scripts return their table
 // and set no global, while games written against the library expect the globals socket,
 // mime and ltn12, so an undotted name also becomes a global.
-int loadscript(lua_State *L, const unsigned char *text, size_t size, const char *chunkname, const char *key)
+int loadScript(lua_State *L, const unsigned char *text, size_t size, const char *chunkname, const char *key)
 {
 	if (luaL_loadbuffer(L, (const char *) text, size, chunkname) != 0)
 		return lua_error(L);
@@ -55,7 +55,7 @@ int loadscript(lua_State *L, const unsigned char *text, size_t size, const char 
 
 // The library's function behind a guard, called in the guard's own frame so that its
 // results and its argument errors (which name the function) are exactly its own.
-int library(lua_State *L)
+int callLibrary(lua_State *L)
 {
 	return lua_tocfunction(L, lua_upvalueindex(1))(L);
 }
@@ -64,23 +64,23 @@ int library(lua_State *L)
 // return values that are not on the stack, and an n past int's range is converted to int
 // without a test. Only counts it can take safely reach it; skipping more values than there
 // are leaves none, as it does within its range.
-int checkedskip(lua_State *L)
+int checkedSkip(lua_State *L)
 {
 	lua_Number n = luaL_checknumber(L, 1);
 	if (n != n || n <= -2)
 		return luaL_argerror(L, 1, "count out of range");
 	if (n > INT_MAX)
 		return 0;
-	return library(L);
+	return callLibrary(L);
 }
 
 // The library's sleep turns a NaN into a negative time, which nanosleep refuses at once,
 // and then retries for ever.
-int checkedsleep(lua_State *L)
+int checkedSleep(lua_State *L)
 {
 	if (lua_isnumber(L, 1) && lua_tonumber(L, 1) != lua_tonumber(L, 1))
 		return luaL_argerror(L, 1, "time out of range");
-	return library(L);
+	return callLibrary(L);
 }
 
 // No datagram is longer than UDP's 16-bit length field can say, so asking for more
@@ -88,7 +88,7 @@ int checkedsleep(lua_State *L)
 // size (and for a negative or NaN one converted to size_t, about 2^64 bytes).
 const lua_Number MAX_DATAGRAM = 65535;
 
-int checkedreceive(lua_State *L)
+int checkedReceive(lua_State *L)
 {
 	if (lua_isnumber(L, 2))
 	{
@@ -102,17 +102,17 @@ int checkedreceive(lua_State *L)
 			lua_replace(L, 2);
 		}
 	}
-	return library(L);
+	return callLibrary(L);
 }
 
-// Replaces table[name] (the table on the top of the stack) by guard, which calls the
+// Replaces table[name] (the table on the top of the stack) by checked, which calls the
 // library's own function, kept as its upvalue, once the arguments are safe.
-void guard(lua_State *L, const char *name, lua_CFunction guard)
+void installGuard(lua_State *L, const char *name, lua_CFunction checked)
 {
 	lua_getfield(L, -1, name);
 	if (lua_iscfunction(L, -1))
 	{
-		lua_pushcclosure(L, guard, 1);
+		lua_pushcclosure(L, checked, 1);
 		lua_setfield(L, -2, name);
 	}
 	else
@@ -121,15 +121,15 @@ void guard(lua_State *L, const char *name, lua_CFunction guard)
 
 // The library's native core, with its unchecked counts and sizes guarded. Its UDP
 // methods live in the __index tables of the class metatables it leaves in the registry.
-int opencore(lua_State *L)
+int openCore(lua_State *L)
 {
 	int results = luaopen_socket_core(L);
 	int top = lua_gettop(L);
 	if (results >= 1 && lua_istable(L, top - results + 1))
 	{
 		lua_pushvalue(L, top - results + 1);
-		guard(L, "skip", checkedskip);
-		guard(L, "sleep", checkedsleep);
+		installGuard(L, "skip", checkedSkip);
+		installGuard(L, "sleep", checkedSleep);
 		lua_settop(L, top);
 	}
 
@@ -141,8 +141,8 @@ int opencore(lua_State *L)
 			lua_getfield(L, -1, "__index");
 			if (lua_istable(L, -1))
 			{
-				guard(L, "receive", checkedreceive);
-				guard(L, "receivefrom", checkedreceive);
+				installGuard(L, "receive", checkedReceive);
+				installGuard(L, "receivefrom", checkedReceive);
 			}
 		}
 		lua_settop(L, top);
@@ -155,7 +155,7 @@ int opencore(lua_State *L)
 #define SCRIPT_LOADER(fn, symbol, chunk, key)                                                      \
 	int fn(lua_State *L)                                                                           \
 	{                                                                                              \
-		return loadscript(L, embedded::symbol, embedded::symbol##_size, chunk, key);               \
+		return loadScript(L, embedded::symbol, embedded::symbol##_size, chunk, key);               \
 	}
 
 SCRIPT_LOADER(__open_luasocket_socket, luasocket_socket_lua, "socket.lua", "socket")
@@ -170,7 +170,7 @@ SCRIPT_LOADER(__open_luasocket_headers, luasocket_headers_lua, "headers.lua", "s
 
 int __open(lua_State *L)
 {
-	luax_preload(L, opencore, "socket.core");
+	luax_preload(L, openCore, "socket.core");
 	luax_preload(L, luaopen_mime_core, "mime.core");
 	luax_preload(L, __open_luasocket_socket, "socket");
 	luax_preload(L, __open_luasocket_ftp, "socket.ftp");

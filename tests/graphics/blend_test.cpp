@@ -143,7 +143,7 @@ TEST(GraphicsBlend, TakesTheRenderersPairsAndLeavesEveryOtherToSDL)
 	for (const Layout &l : LAYOUTS)
 	{
 		Surface s(source(l, 4, 4));
-		EXPECT_TRUE(blend::handles(s, screen)) << l.name;
+		EXPECT_TRUE(blend::blendsItself(s, screen)) << l.name;
 	}
 
 	// A turned and scaled copy of an image keeps the image's layout, with the colour key 0 and
@@ -160,7 +160,7 @@ TEST(GraphicsBlend, TakesTheRenderersPairsAndLeavesEveryOtherToSDL)
 			}
 		Surface turned(rotozoomSurfaceXY(img, 30.0, 1.5, 1.5, SMOOTHING_OFF));
 		ASSERT_NE(nullptr, turned.s);
-		EXPECT_TRUE(blend::handles(turned, screen));
+		EXPECT_TRUE(blend::blendsItself(turned, screen));
 		Surface dst(screen565(90, 80));
 		for (int y = 0; y < dst->h; y++)
 			for (int x = 0; x < dst->w; x++)
@@ -170,7 +170,7 @@ TEST(GraphicsBlend, TakesTheRenderersPairsAndLeavesEveryOtherToSDL)
 			{
 				SDL_Rect at = {(Sint16) (i * 20 - 15), (Sint16) (i * 11 - 9), 0, 0};
 				EXPECT_TRUE(sameAsSDL(turned, nullptr, dst, &at));
-				EXPECT_TRUE(blend::handles(turned, screen)) << "SDL re-encoded the copy";
+				EXPECT_TRUE(blend::blendsItself(turned, screen)) << "SDL re-encoded the copy";
 			}
 		});
 	}
@@ -205,7 +205,7 @@ TEST(GraphicsBlend, TakesTheRenderersPairsAndLeavesEveryOtherToSDL)
 		Surface s(o.src()), d(o.dst());
 		ASSERT_NE(nullptr, s.s);
 		ASSERT_NE(nullptr, d.s);
-		EXPECT_FALSE(blend::handles(s, d));
+		EXPECT_FALSE(blend::blendsItself(s, d));
 		for (int y = 0; y < s->h; y++)
 			for (int x = 0; x < s->w * s->format->BytesPerPixel; x++)
 				((Uint8 *) s->pixels)[y * s->pitch + x] = (Uint8) rng();
@@ -219,7 +219,7 @@ TEST(GraphicsBlend, TakesTheRenderersPairsAndLeavesEveryOtherToSDL)
 		Surface s(source(IMAGE, 5, 3)), d(screen565(16, 16));
 		SDL_Surface *locked = which == 0 ? s.s : d.s;
 		SDL_LockSurface(locked);
-		EXPECT_FALSE(blend::handles(s, d));
+		EXPECT_FALSE(blend::blendsItself(s, d));
 		SDL_Rect r1 = {1, 1, 0, 0}, r2 = r1;
 		EXPECT_EQ(SDL_UpperBlit(s, nullptr, d, &r1), blit(s, nullptr, d, &r2));
 		SDL_UnlockSurface(locked);

@@ -4,9 +4,9 @@
 // alignments and fonts. The faster wrapping must give exactly what the reference gives.
 #include "screen.h"
 
+#include "graphics/sdl/Coordinates.h"
 #include "graphics/sdl/Font.h"
 #include "graphics/sdl/Graphics.h"
-#include "graphics/sdl/Screen.h"
 
 #include <algorithm>
 #include <cmath>

@@ -27,24 +27,44 @@ namespace
 
 // The instance the functions call; a Lua error once a game has given the module's
 // reference back by hand and the instance is gone.
-Audio *module(lua_State *L)
+Audio *checkModule(lua_State *L)
 {
 	return luax_checkmodule(L, instance, "audio");
 }
 
-
 // stop, pause, resume and rewind act on every source only when given no argument at all.
 template <void (Audio::*all)(), void (Source::*one)()>
-int allorone(lua_State *L)
+int allOrOne(lua_State *L)
 {
 	if (lua_gettop(L) == 0)
-		(module(L)->*all)();
+		(checkModule(L)->*all)();
 	else
 		(luax_checksource(L, 1)->*one)();
 	return 0;
 }
 
-int pushsounddata(lua_State *L, sound::SoundData *data)
+// The listener's vectors of n floats: set from arguments 1 to n, got as n results.
+template <int n, void (Audio::*set)(float *)>
+int setVector(lua_State *L)
+{
+	float v[n];
+	for (int i = 0; i < n; i++)
+		v[i] = luax_checkfloat(L, i + 1);
+	(checkModule(L)->*set)(v);
+	return 0;
+}
+
+template <int n, void (Audio::*get)(float *) const>
+int getVector(lua_State *L)
+{
+	float v[n] = {};
+	(checkModule(L)->*get)(v);
+	for (float f : v)
+		lua_pushnumber(L, f);
+	return n;
+}
+
+int pushSoundData(lua_State *L, sound::SoundData *data)
 {
 	if (data == nullptr)
 		lua_pushnil(L);
@@ -57,13 +77,13 @@ int pushsounddata(lua_State *L, sound::SoundData *data)
 
 int w_getNumSources(lua_State *L)
 {
-	lua_pushinteger(L, module(L)->getNumSources());
+	lua_pushinteger(L, checkModule(L)->getNumSources());
 	return 1;
 }
 
 int w_newSource1(lua_State *L)
 {
-	Audio *audio = module(L);
+	Audio *audio = checkModule(L);
 	Source *s = nullptr;
 	if (luax_istype(L, 1, SOUND_SOUND_DATA_T))
 	{
@@ -84,112 +104,88 @@ int w_newSource1(lua_State *L)
 int w_play(lua_State *L)
 {
 	Source *s = luax_checksource(L, 1);
-	module(L)->play(s);
+	checkModule(L)->play(s);
 	return 0;
 }
 
 int w_stop(lua_State *L)
 {
-	return allorone<&Audio::stop, &Source::stop>(L);
+	return allOrOne<&Audio::stop, &Source::stop>(L);
 }
 
 int w_pause(lua_State *L)
 {
-	return allorone<&Audio::pause, &Source::pause>(L);
+	return allOrOne<&Audio::pause, &Source::pause>(L);
 }
 
 int w_resume(lua_State *L)
 {
-	return allorone<&Audio::resume, &Source::resume>(L);
+	return allOrOne<&Audio::resume, &Source::resume>(L);
 }
 
 int w_rewind(lua_State *L)
 {
-	return allorone<&Audio::rewind, &Source::rewind>(L);
+	return allOrOne<&Audio::rewind, &Source::rewind>(L);
 }
 
 int w_setVolume(lua_State *L)
 {
-	module(L)->setVolume(luax_checkfloat(L, 1));
+	checkModule(L)->setVolume(luax_checkfloat(L, 1));
 	return 0;
 }
 
 int w_getVolume(lua_State *L)
 {
-	lua_pushnumber(L, module(L)->getVolume());
+	lua_pushnumber(L, checkModule(L)->getVolume());
 	return 1;
 }
 
 int w_setPosition(lua_State *L)
 {
-	float v[3];
-	for (int i = 0; i < 3; i++)
-		v[i] = luax_checkfloat(L, i + 1);
-	module(L)->setPosition(v);
-	return 0;
+	return setVector<3, &Audio::setPosition>(L);
 }
 
 int w_getPosition(lua_State *L)
 {
-	float v[3] = {0.0f, 0.0f, 0.0f};
-	module(L)->getPosition(v);
-	for (float f : v)
-		lua_pushnumber(L, f);
-	return 3;
+	return getVector<3, &Audio::getPosition>(L);
 }
 
 int w_setOrientation(lua_State *L)
 {
-	float v[6];
-	for (int i = 0; i < 6; i++)
-		v[i] = luax_checkfloat(L, i + 1);
-	module(L)->setOrientation(v);
-	return 0;
+	return setVector<6, &Audio::setOrientation>(L);
 }
 
 int w_getOrientation(lua_State *L)
 {
-	float v[6] = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
-	module(L)->getOrientation(v);
-	for (float f : v)
-		lua_pushnumber(L, f);
-	return 6;
+	return getVector<6, &Audio::getOrientation>(L);
 }
 
 int w_setVelocity(lua_State *L)
 {
-	float v[3];
-	for (int i = 0; i < 3; i++)
-		v[i] = luax_checkfloat(L, i + 1);
-	module(L)->setVelocity(v);
-	return 0;
+	return setVector<3, &Audio::setVelocity>(L);
 }
 
 int w_getVelocity(lua_State *L)
 {
-	float v[3] = {0.0f, 0.0f, 0.0f};
-	module(L)->getVelocity(v);
-	for (float f : v)
-		lua_pushnumber(L, f);
-	return 3;
+	return getVector<3, &Audio::getVelocity>(L);
 }
 
 int w_record(lua_State *L)
 {
-	module(L)->record();
+	checkModule(L)->record();
 	return 0;
 }
 
 int w_getRecordedData(lua_State *L)
 {
-	return pushsounddata(L, module(L)->getRecordedData());
+	return pushSoundData(L, checkModule(L)->getRecordedData());
 }
 
 int w_stopRecording(lua_State *L)
 {
 	if (luax_optboolean(L, 1, true))
-		return pushsounddata(L, module(L)->stopRecording(true));
-	module(L)->stopRecording(false);
+		return pushSoundData(L, checkModule(L)->stopRecording(true));
+	checkModule(L)->stopRecording(false);
 	return 0;
 }
 

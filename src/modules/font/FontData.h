@@ -30,7 +30,7 @@ public:
 	// The glyph data of a code (the font data keeps its reference: a caller that keeps
 	// it retains it); null for a code above 255.
 	GlyphData *getGlyphData(unsigned short glyph) const;
-	// The rasteriser's height.
+	// The rasteriser's height in pixels.
 	int getHeight() const;
 
 private:

@@ -34,11 +34,11 @@ private:
 	void load();
 
 	image::ImageData *imageData;
-	unsigned short *glyphs;
-	int length;
-	unsigned *positions;
-	unsigned *widths;
-	int *spacing;
+	unsigned short *glyphs; ///< the codes, only during construction
+	int length;             ///< codes given
+	unsigned *positions;    ///< per code: pixels, the glyph's first column
+	unsigned *widths;       ///< per code: pixels
+	int *spacing;           ///< per code: pixels of spacer colour after the glyph
 };
 
 } // font

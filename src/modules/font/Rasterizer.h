@@ -9,7 +9,7 @@ namespace vemo
 namespace font
 {
 
-// A source of glyphs at one size.
+// A source of glyphs at one size; every metric is in whole pixels.
 class Rasterizer : public Object
 {
 public:
@@ -21,7 +21,7 @@ public:
 	virtual int getAscent() const;
 	virtual int getDescent() const;
 
-	// Distance between lines in pixels.
+	// Distance between lines.
 	virtual int getLineHeight() const = 0;
 	// A new GlyphData for the code, count 1, owned by the caller. Throws Exception when
 	// the glyph cannot be made.

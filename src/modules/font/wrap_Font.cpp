@@ -24,7 +24,7 @@ namespace
 
 // For the functions given a rasterizer: it holds the module, so the module is alive for
 // the call even when this state has given its own reference back.
-font::Font *checkheldinstance(lua_State *L)
+font::Font *heldModule(lua_State *L)
 {
 	if (instance == nullptr)
 		luaL_error(L, "The font module is not loaded.");
@@ -61,7 +61,7 @@ int w_newRasterizer(lua_State *L)
 
 int w_newGlyphData(lua_State *L)
 {
-	font::Font *module = checkheldinstance(L);
+	font::Font *module = heldModule(L);
 	Rasterizer *r = luax_checkrasterizer(L, 1);
 	unsigned short glyph = (unsigned short) (luaL_checkinteger(L, 2) & 0xFFFF);
 	GlyphData *t = nullptr;
@@ -72,7 +72,7 @@ int w_newGlyphData(lua_State *L)
 
 int w_newFontData(lua_State *L)
 {
-	font::Font *module = checkheldinstance(L);
+	font::Font *module = heldModule(L);
 	Rasterizer *r = luax_checkrasterizer(L, 1);
 	FontData *t = nullptr;
 	luax_catchexcept(L, [&]() { t = module->newFontData(r); });

@@ -8,12 +8,13 @@ namespace vemo
 namespace graphics
 {
 
-// Anything vemo.graphics.draw can put on the screen: at x, y, turned by angle (radians),
-// scaled by sx, sy and shifted by the origin ox, oy.
+// Anything vemo.graphics.draw can put on the screen.
 class Drawable : public Object
 {
 public:
 	virtual ~Drawable() {}
+	// At x, y (pixels), turned by angle (radians), scaled by sx, sy, shifted by the origin
+	// ox, oy (pixels).
 	virtual void draw(float x, float y, float angle, float sx, float sy, float ox, float oy) const = 0;
 };
 

@@ -13,7 +13,7 @@ std::list<Volatile *> Volatile::all;
 namespace
 {
 // Images and fonts may be made and collected by Lua states on other threads.
-std::recursive_mutex &allmutex()
+std::recursive_mutex &allMutex()
 {
 	static std::recursive_mutex m;
 	return m;
@@ -22,13 +22,13 @@ std::recursive_mutex &allmutex()
 
 Volatile::Volatile()
 {
-	std::lock_guard<std::recursive_mutex> lock(allmutex());
+	std::lock_guard<std::recursive_mutex> lock(allMutex());
 	all.push_back(this);
 }
 
 Volatile::~Volatile()
 {
-	std::lock_guard<std::recursive_mutex> lock(allmutex());
+	std::lock_guard<std::recursive_mutex> lock(allMutex());
 	auto it = std::find(all.rbegin(), all.rend(), this);
 	if (it != all.rend())
 		all.erase(std::next(it).base());
@@ -36,7 +36,7 @@ Volatile::~Volatile()
 
 bool Volatile::loadAll()
 {
-	std::lock_guard<std::recursive_mutex> lock(allmutex());
+	std::lock_guard<std::recursive_mutex> lock(allMutex());
 	for (Volatile *v : all)
 	{
 		if (!v->loadVolatile())
@@ -47,7 +47,7 @@ bool Volatile::loadAll()
 
 void Volatile::unloadAll()
 {
-	std::lock_guard<std::recursive_mutex> lock(allmutex());
+	std::lock_guard<std::recursive_mutex> lock(allMutex());
 	for (Volatile *v : all)
 		v->unloadVolatile();
 }

@@ -17,36 +17,39 @@ following restrictions:
 --]]
 
 -- A number alone means the built-in font at that size.
-vemo.graphics.newFont = function(font, size)
+local function fontSource(font, size)
 	if type(font) == "number" then
-		size = font
-		font = vemo._vera_ttf
+		return vemo._vera_ttf, font
 	end
+	return font, size
+end
+
+vemo.graphics.newFont = function(font, size)
+	font, size = fontSource(font, size)
 	return vemo.graphics.newFont1(font, size)
 end
 
 vemo.graphics.setFont = function(font, size)
-	if type(font) == "number" then
-		size = font
-		font = vemo._vera_ttf
-	end
+	font, size = fontSource(font, size)
 	return vemo.graphics.setFont1(font, size)
 end
 
 -- The first print installs the built-in font when there is none, then gets out of the
 -- way: later calls go straight to the native half.
-vemo.graphics.print = function(...)
+local function ensureFont()
 	if not vemo.graphics.getFont() then
 		vemo.graphics.setFont(vemo._vera_ttf, 12)
 	end
+end
+
+vemo.graphics.print = function(...)
+	ensureFont()
 	vemo.graphics.print1(...)
 	vemo.graphics.print = vemo.graphics.print1
 end
 
 vemo.graphics.printf = function(...)
-	if not vemo.graphics.getFont() then
-		vemo.graphics.setFont(vemo._vera_ttf, 12)
-	end
+	ensureFont()
 	vemo.graphics.printf1(...)
 	vemo.graphics.printf = vemo.graphics.printf1
 end

@@ -3,6 +3,7 @@
 #include "boot/embedded.h"
 #include "filesystem/File.h"
 #include "filesystem/FileData.h"
+#include "graphics/sdl/Coordinates.h"
 #include "graphics/sdl/Graphics.h"
 #include "graphics/wrap_Font.h"
 #include "graphics/wrap_Image.h"
@@ -26,11 +27,11 @@ namespace
 // The program's main thread, taken before any game code runs. The screen, the current font
 // and SDL's video are not safe to touch from two threads at once, so a thread's Lua state
 // gets the module's functions but may not call them.
-const std::thread::id mainthread = std::this_thread::get_id();
+const std::thread::id mainThread = std::this_thread::get_id();
 
-void checkthread(lua_State *L)
+void checkMainThread(lua_State *L)
 {
-	if (std::this_thread::get_id() != mainthread)
+	if (std::this_thread::get_id() != mainThread)
 		luaL_error(L, "The graphics module can only be used from the main thread.");
 }
 
@@ -38,7 +39,7 @@ void checkthread(lua_State *L)
 // proxy: then the module's functions must fail instead of using a destroyed renderer.
 sdl::Graphics *renderer(lua_State *L)
 {
-	checkthread(L);
+	checkMainThread(L);
 	if (instance == nullptr || !luax_holdsmodule(L, "graphics", instance))
 		luaL_error(L, "The graphics module has been unloaded.");
 	return instance;
@@ -55,7 +56,7 @@ struct LastConstant
 };
 
 template <typename E>
-bool findconstant(const char *name, E &value, LastConstant<E> &last)
+bool findConstant(const char *name, E &value, LastConstant<E> &last)
 {
 	if (last.name != nullptr && Graphics::DrawModeMap::streq(last.name, name))
 	{
@@ -76,28 +77,80 @@ bool findconstant(const char *name, E &value, LastConstant<E> &last)
 thread_local LastConstant<Graphics::DrawMode> lastdrawmode;
 thread_local LastConstant<Graphics::AlignMode> lastalignmode;
 
-Graphics::DrawMode checkdrawmode(lua_State *L, int idx)
+Graphics::DrawMode checkDrawMode(lua_State *L, int idx)
 {
 	const char *name = luaL_checkstring(L, idx);
 	Graphics::DrawMode mode;
-	if (!findconstant(name, mode, lastdrawmode))
+	if (!findConstant(name, mode, lastdrawmode))
 		luaL_error(L, "Incorrect draw mode %s", name);
 	return mode;
 }
 
 // A Lua number narrowed to float and cut toward zero to an int; finite turns false for
 // a number that has no place on the screen (NaN, infinities).
-int checkint(lua_State *L, int idx, bool &finite)
+int checkInt(lua_State *L, int idx, bool &finite)
 {
 	float f = (float) luaL_checknumber(L, idx);
 	finite = finite && std::isfinite(f);
 	return sdl::toInt(f);
 }
 
+// Numbers first, first + 1 ... narrowed to float, each a number or a Lua error.
+template <int N>
+void checkFloats(lua_State *L, int first, float (&out)[N])
+{
+	// Unrolled, as the hand-written reads were: line and point are called thousands of
+	// times a frame.
+#pragma GCC unroll 8
+	for (int i = 0; i < N; i++)
+		out[i] = (float) luaL_checknumber(L, first + i);
+}
+
+// Three colour components from first on (0 to 255; the renderer keeps their low 8 bits).
+void checkRgb(lua_State *L, int first, int &r, int &g, int &b)
+{
+	r = (int) luaL_checkinteger(L, first);
+	g = (int) luaL_checkinteger(L, first + 1);
+	b = (int) luaL_checkinteger(L, first + 2);
+}
+
+// The turn (radians), scales and origin (pixels) of a draw, from first on. Most draws give
+// a position only: when the stack ends before first, the rest is not looked at.
+struct Transform
+{
+	float angle = 0, sx = 1, sy = 1, ox = 0, oy = 0;
+};
+
+Transform optTransform(lua_State *L, int first)
+{
+	Transform t;
+	if (lua_gettop(L) >= first)
+	{
+		t.angle = (float) luaL_optnumber(L, first, 0);
+		t.sx = (float) luaL_optnumber(L, first + 1, 1);
+		t.sy = (float) luaL_optnumber(L, first + 2, t.sx);
+		t.ox = (float) luaL_optnumber(L, first + 3, 0);
+		t.oy = (float) luaL_optnumber(L, first + 4, 0);
+	}
+	return t;
+}
+
+// A Font from the FontData at 1 (a Lua error for anything else), count 1.
+sdl::Font *fontFromData(lua_State *L)
+{
+	font::FontData *data = luax_checktype<font::FontData>(L, 1, "FontData", FONT_FONT_DATA_T);
+	sdl::Font *font = nullptr;
+	sdl::Graphics *r = renderer(L);
+	luax_catchexcept(L, [&]() { font = r->newFont(data); });
+	if (font == nullptr)
+		luaL_error(L, "Could not load font.");
+	return font;
+}
+
 // The font-source steps shared by newFont1 and setFont1: argument 1 (a file name, a File,
 // font-file or image Data, a Rasterizer or FontData) and argument 2 (size or glyphs)
 // become a new Font with count 1.
-sdl::Font *newfont(lua_State *L)
+sdl::Font *fontFromArguments(lua_State *L)
 {
 	if (lua_isstring(L, 1))
 		luax_strtofile(L, 1);
@@ -126,16 +179,10 @@ sdl::Font *newfont(lua_State *L)
 	if (luax_istype(L, 1, FONT_RASTERIZER_T))
 		luax_convobj(L, 1, "font", "newFontData");
 
-	font::FontData *data = luax_checktype<font::FontData>(L, 1, "FontData", FONT_FONT_DATA_T);
-	sdl::Font *font = nullptr;
-	sdl::Graphics *r = renderer(L);
-	luax_catchexcept(L, [&]() { font = r->newFont(data); });
-	if (font == nullptr)
-		luaL_error(L, "Could not load font.");
-	return font;
+	return fontFromData(L);
 }
 
-void pushfont(lua_State *L, sdl::Font *font)
+void pushFont(lua_State *L, sdl::Font *font)
 {
 	luax_newtype(L, "Font", GRAPHICS_FONT_T, (Object *) font, true);
 }
@@ -183,22 +230,12 @@ int w_newImage(lua_State *L)
 
 int w_draw(lua_State *L)
 {
-	checkthread(L);
+	checkMainThread(L);
 	Drawable *drawable = luax_checktype<Drawable>(L, 1, "Drawable", GRAPHICS_DRAWABLE_T);
-	// Most draws give a position only: the arguments past the last one are not looked at.
-	int n = lua_gettop(L);
 	float x = (float) luaL_optnumber(L, 2, 0);
 	float y = (float) luaL_optnumber(L, 3, 0);
-	float angle = 0, sx = 1, sy = 1, ox = 0, oy = 0;
-	if (n > 3)
-	{
-		angle = (float) luaL_optnumber(L, 4, 0);
-		sx = (float) luaL_optnumber(L, 5, 1);
-		sy = (float) luaL_optnumber(L, 6, sx);
-		ox = (float) luaL_optnumber(L, 7, 0);
-		oy = (float) luaL_optnumber(L, 8, 0);
-	}
-	drawable->draw(x, y, angle, sx, sy, ox, oy);
+	Transform t = optTransform(L, 4);
+	drawable->draw(x, y, t.angle, t.sx, t.sy, t.ox, t.oy);
 	return 0;
 }
 
@@ -216,18 +253,16 @@ int w_clear(lua_State *L)
 
 int w_setBackgroundColor(lua_State *L)
 {
-	int r = (int) luaL_checkinteger(L, 1);
-	int g = (int) luaL_checkinteger(L, 2);
-	int b = (int) luaL_checkinteger(L, 3);
+	int r, g, b;
+	checkRgb(L, 1, r, g, b);
 	renderer(L)->setBackgroundColor(r, g, b);
 	return 0;
 }
 
 int w_setColor(lua_State *L)
 {
-	int r = (int) luaL_checkinteger(L, 1);
-	int g = (int) luaL_checkinteger(L, 2);
-	int b = (int) luaL_checkinteger(L, 3);
+	int r, g, b;
+	checkRgb(L, 1, r, g, b);
 	int a = (int) luaL_optinteger(L, 4, 255);
 	renderer(L)->setColor(r, g, b, a);
 	return 0;
@@ -235,12 +270,12 @@ int w_setColor(lua_State *L)
 
 int w_rectangle(lua_State *L)
 {
-	Graphics::DrawMode mode = checkdrawmode(L, 1);
+	Graphics::DrawMode mode = checkDrawMode(L, 1);
 	bool finite = true;
-	int x = checkint(L, 2, finite);
-	int y = checkint(L, 3, finite);
-	int w = checkint(L, 4, finite);
-	int h = checkint(L, 5, finite);
+	int x = checkInt(L, 2, finite);
+	int y = checkInt(L, 3, finite);
+	int w = checkInt(L, 4, finite);
+	int h = checkInt(L, 5, finite);
 	sdl::Graphics *r = renderer(L);
 	if (finite)
 		r->rectangle(mode, x, y, w, h);
@@ -249,14 +284,14 @@ int w_rectangle(lua_State *L)
 
 int w_circle(lua_State *L)
 {
-	Graphics::DrawMode mode = checkdrawmode(L, 1);
+	Graphics::DrawMode mode = checkDrawMode(L, 1);
 	bool finite = true;
-	int x = checkint(L, 2, finite);
-	int y = checkint(L, 3, finite);
-	int radius = checkint(L, 4, finite);
+	int x = checkInt(L, 2, finite);
+	int y = checkInt(L, 3, finite);
+	int radius = checkInt(L, 4, finite);
 	// Not used, so whatever it holds does not stop the circle.
 	bool unused = true;
-	int segments = checkint(L, 5, unused);
+	int segments = checkInt(L, 5, unused);
 	sdl::Graphics *r = renderer(L);
 	if (finite)
 		r->circle(mode, x, y, radius, segments);
@@ -268,32 +303,26 @@ int w_line(lua_State *L)
 	int n = lua_gettop(L);
 	if (n == 1 || n > 4)
 		return renderer(L)->polyline(L);
-	float x1 = (float) luaL_checknumber(L, 1);
-	float y1 = (float) luaL_checknumber(L, 2);
-	float x2 = (float) luaL_checknumber(L, 3);
-	float y2 = (float) luaL_checknumber(L, 4);
-	renderer(L)->line(x1, y1, x2, y2);
+	float p[4];
+	checkFloats(L, 1, p);
+	renderer(L)->line(p[0], p[1], p[2], p[3]);
 	return 0;
 }
 
 int w_point(lua_State *L)
 {
-	float x = (float) luaL_checknumber(L, 1);
-	float y = (float) luaL_checknumber(L, 2);
-	renderer(L)->point(x, y);
+	float p[2];
+	checkFloats(L, 1, p);
+	renderer(L)->point(p[0], p[1]);
 	return 0;
 }
 
 int w_triangle(lua_State *L)
 {
-	Graphics::DrawMode mode = checkdrawmode(L, 1);
-	float x1 = (float) luaL_checknumber(L, 2);
-	float y1 = (float) luaL_checknumber(L, 3);
-	float x2 = (float) luaL_checknumber(L, 4);
-	float y2 = (float) luaL_checknumber(L, 5);
-	float x3 = (float) luaL_checknumber(L, 6);
-	float y3 = (float) luaL_checknumber(L, 7);
-	renderer(L)->triangle(mode, x1, y1, x2, y2, x3, y3);
+	Graphics::DrawMode mode = checkDrawMode(L, 1);
+	float p[6];
+	checkFloats(L, 2, p);
+	renderer(L)->triangle(mode, p[0], p[1], p[2], p[3], p[4], p[5]);
 	return 0;
 }
 
@@ -334,23 +363,13 @@ int w_newQuad(lua_State *L)
 
 int w_drawq(lua_State *L)
 {
-	checkthread(L);
+	checkMainThread(L);
 	sdl::Image *image = luax_checkimage(L, 1);
 	sdl::Quad *quad = luax_checkframe(L, 2);
-	// As in draw: the arguments past the last one are not looked at.
-	int n = lua_gettop(L);
 	float x = (float) luaL_checknumber(L, 3);
 	float y = (float) luaL_checknumber(L, 4);
-	float angle = 0, sx = 1, sy = 1, ox = 0, oy = 0;
-	if (n > 4)
-	{
-		angle = (float) luaL_optnumber(L, 5, 0);
-		sx = (float) luaL_optnumber(L, 6, 1);
-		sy = (float) luaL_optnumber(L, 7, sx);
-		ox = (float) luaL_optnumber(L, 8, 0);
-		oy = (float) luaL_optnumber(L, 9, 0);
-	}
-	image->drawq(quad, x, y, angle, sx, sy, ox, oy);
+	Transform t = optTransform(L, 5);
+	image->drawq(quad, x, y, t.angle, t.sx, t.sy, t.ox, t.oy);
 	return 0;
 }
 
@@ -367,7 +386,7 @@ int w_setFont1(lua_State *L)
 
 	lua_settop(L, 1);
 	lua_pushinteger(L, size);
-	sdl::Font *font = newfont(L);
+	sdl::Font *font = fontFromArguments(L);
 	// The reference the font was made with goes to the renderer: it is the only one, so
 	// the font dies when another replaces it.
 	r->setFont(font);
@@ -381,7 +400,7 @@ int w_getFont(lua_State *L)
 	if (font == nullptr)
 		return 0;
 	font->retain();
-	pushfont(L, font);
+	pushFont(L, font);
 	return 1;
 }
 
@@ -389,7 +408,7 @@ int w_newFont1(lua_State *L)
 {
 	// An absent second argument reads as nil, never as a value pushed above it.
 	lua_settop(L, 2);
-	pushfont(L, newfont(L));
+	pushFont(L, fontFromArguments(L));
 	return 1;
 }
 
@@ -410,13 +429,7 @@ int w_newImageFont(lua_State *L)
 	if (luax_istype(L, 1, FONT_RASTERIZER_T))
 		luax_convobj(L, 1, "font", "newFontData");
 
-	font::FontData *data = luax_checktype<font::FontData>(L, 1, "FontData", FONT_FONT_DATA_T);
-	sdl::Graphics *r = renderer(L);
-	sdl::Font *font = nullptr;
-	luax_catchexcept(L, [&]() { font = r->newFont(data); });
-	if (font == nullptr)
-		return luaL_error(L, "Could not load font.");
-	pushfont(L, font);
+	pushFont(L, fontFromData(L));
 	return 1;
 }
 
@@ -464,7 +477,7 @@ int w_printf1(lua_State *L)
 	if (lua_gettop(L) > 4)
 	{
 		const char *name = luaL_checkstring(L, 5);
-		if (!findconstant(name, align, lastalignmode))
+		if (!findConstant(name, align, lastalignmode))
 			return luaL_error(L, "Incorrect alignment: %s", name);
 	}
 

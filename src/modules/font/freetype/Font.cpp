@@ -1,5 +1,6 @@
 #include "Font.h"
 
+#include "FreeTypeLock.h"
 #include "TrueTypeRasterizer.h"
 #include "core/Exception.h"
 #include "core/runtime.h"
@@ -20,7 +21,7 @@ namespace freetype
 
 Font::Font() : library(nullptr)
 {
-	std::lock_guard<std::mutex> lock(freetypemutex());
+	std::lock_guard<std::mutex> lock(freeTypeMutex());
 	if (FT_Init_FreeType(&library) != 0)
 		throw Exception("TrueTypeFont Loading error: FT_Init_FreeType failed\n");
 }
@@ -28,7 +29,7 @@ Font::Font() : library(nullptr)
 Font::~Font()
 {
 	{
-		std::lock_guard<std::mutex> lock(freetypemutex());
+		std::lock_guard<std::mutex> lock(freeTypeMutex());
 		FT_Done_FreeType(library);
 	}
 	luax_forgetinstance<font::Font>(instance, this);

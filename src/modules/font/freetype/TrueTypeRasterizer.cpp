@@ -1,5 +1,6 @@
 #include "TrueTypeRasterizer.h"
 
+#include "FreeTypeLock.h"
 #include "core/Exception.h"
 
 #include FT_GLYPH_H
@@ -20,7 +21,7 @@ namespace
 {
 
 // 26.6 fixed point to whole pixels, rounding down (the shift keeps the sign).
-int pixels(FT_Pos v)
+int wholePixels(FT_Pos v)
 {
 	return (int) (v >> 6);
 }
@@ -54,7 +55,7 @@ const int64_t GLYPH_BUDGET = (int64_t) 1 << 30;
 
 // The bytes of the RGBA bitmap that rendering an outline of this control box makes: its
 // pixel-aligned box, with a pixel to spare each way for the renderer's own rounding.
-int64_t bitmapbytes(const FT_BBox &box)
+int64_t bitmapBytes(const FT_BBox &box)
 {
 	int64_t w = ((int64_t) box.xMax - box.xMin) / 64 + 2;
 	int64_t h = ((int64_t) box.yMax - box.yMin) / 64 + 2;
@@ -63,14 +64,14 @@ int64_t bitmapbytes(const FT_BBox &box)
 
 // The bytes of the bitmap for the glyph just loaded into the face's slot, or 0 when its
 // size is only known once it has been rendered.
-int64_t loadedbytes(FT_Face face)
+int64_t loadedBytes(FT_Face face)
 {
 	FT_GlyphSlot slot = face->glyph;
 	if (slot->format == FT_GLYPH_FORMAT_OUTLINE)
 	{
 		FT_BBox box;
 		FT_Outline_Get_CBox(&slot->outline, &box);
-		return bitmapbytes(box);
+		return bitmapBytes(box);
 	}
 	if (slot->format == FT_GLYPH_FORMAT_BITMAP)
 		return (int64_t) slot->bitmap.width * slot->bitmap.rows * 4;
@@ -81,14 +82,14 @@ int64_t loadedbytes(FT_Face face)
 // is loaded (not rendered) and measured: the face's own bounding box would settle most
 // sizes at once, but fonts whose box is wrong are not rare, and a box that is too small
 // would let every size through.
-bool glyphsfit(FT_Face face)
+bool glyphsFit(FT_Face face)
 {
 	int64_t total = 0;
 	for (FT_ULong code = 0; code < 256; code++)
 	{
 		if (FT_Load_Glyph(face, FT_Get_Char_Index(face, code), FT_LOAD_DEFAULT) != 0)
 			continue; // reported when the glyph is rendered
-		total += loadedbytes(face);
+		total += loadedBytes(face);
 		if (total > GLYPH_BUDGET)
 			return false;
 	}
@@ -96,12 +97,6 @@ bool glyphsfit(FT_Face face)
 }
 
 } // anonymous namespace
-
-std::mutex &freetypemutex()
-{
-	static std::mutex m;
-	return m;
-}
 
 TrueTypeRasterizer::TrueTypeRasterizer(FT_Library library, Data *data, int size, Object *owner)
 	: face(nullptr), data(data), owner(owner)
@@ -111,7 +106,7 @@ TrueTypeRasterizer::TrueTypeRasterizer(FT_Library library, Data *data, int size,
 	if (size < 0 || size > 0xFFFF)
 		throw Exception("TrueTypeFont Loading error: invalid size %d\n", size);
 
-	std::lock_guard<std::mutex> lock(freetypemutex());
+	std::lock_guard<std::mutex> lock(freeTypeMutex());
 	data->retain();
 	if (FT_New_Memory_Face(library, (const FT_Byte *) data->getData(), data->getSize(), 0, &face) != 0)
 	{
@@ -123,7 +118,7 @@ TrueTypeRasterizer::TrueTypeRasterizer(FT_Library library, Data *data, int size,
 
 	// Refused before any glyph is rendered: at a size such as 8192 the glyphs alone would
 	// take tens of gigabytes.
-	if (!glyphsfit(face))
+	if (!glyphsFit(face))
 	{
 		FT_Done_Face(face);
 		data->release();
@@ -131,10 +126,10 @@ TrueTypeRasterizer::TrueTypeRasterizer(FT_Library library, Data *data, int size,
 	}
 
 	const FT_Size_Metrics &m = face->size->metrics;
-	advance = pixels(m.max_advance);
-	ascent = pixels(m.ascender);
-	descent = pixels(m.descender);
-	height = pixels(m.height);
+	advance = wholePixels(m.max_advance);
+	ascent = wholePixels(m.ascender);
+	descent = wholePixels(m.descender);
+	height = wholePixels(m.height);
 
 	if (owner != nullptr)
 		owner->retain();
@@ -143,7 +138,7 @@ TrueTypeRasterizer::TrueTypeRasterizer(FT_Library library, Data *data, int size,
 TrueTypeRasterizer::~TrueTypeRasterizer()
 {
 	{
-		std::lock_guard<std::mutex> lock(freetypemutex());
+		std::lock_guard<std::mutex> lock(freeTypeMutex());
 		FT_Done_Face(face);
 	}
 	data->release();
@@ -160,14 +155,14 @@ GlyphData *TrueTypeRasterizer::getGlyphData(unsigned short glyph) const
 {
 	// The face (shared by every Lua state that holds this rasteriser) and the library's
 	// renderer are used by one thread at a time.
-	std::lock_guard<std::mutex> lock(freetypemutex());
+	std::lock_guard<std::mutex> lock(freeTypeMutex());
 	FT_UInt index = FT_Get_Char_Index(face, glyph);
 
 	if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0)
 		throw Exception("TrueTypeFont Loading vm->error: FT_Load_Glyph failed\n");
 
 	// Codes above 255 were not measured with the rest.
-	if (loadedbytes(face) > GLYPH_BUDGET)
+	if (loadedBytes(face) > GLYPH_BUDGET)
 		throw Exception("TrueTypeFont Loading vm->error: glyph %d is too large for memory\n", glyph);
 
 	FT_Glyph ftglyph;
@@ -192,9 +187,9 @@ GlyphData *TrueTypeRasterizer::getGlyphData(unsigned short glyph) const
 	GlyphMetrics m;
 	m.height = (int) bitmap.rows;
 	m.width = (int) bitmap.width;
-	m.advance = pixels(gm.horiAdvance);
-	m.bearingX = pixels(gm.horiBearingX);
-	m.bearingY = pixels(gm.horiBearingY);
+	m.advance = wholePixels(gm.horiAdvance);
+	m.bearingX = wholePixels(gm.horiBearingX);
+	m.bearingY = wholePixels(gm.horiBearingY);
 
 	GlyphData *g = nullptr;
 	try

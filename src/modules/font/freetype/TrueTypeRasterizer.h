@@ -7,8 +7,6 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <mutex>
-
 namespace vemo
 {
 namespace font
@@ -16,19 +14,14 @@ namespace font
 namespace freetype
 {
 
-// FreeType wants the faces of one library opened and closed one at a time, and the library
-// itself used by one thread at a time: every FreeType call of the process holds this lock.
-std::mutex &freetypemutex();
-
 // A TrueType face opened from memory at one pixel size. FreeType reads the font's
 // bytes for the face's whole life, so the data is retained until the destructor.
 class TrueTypeRasterizer : public Rasterizer
 {
 public:
-	// owner, when given, is whatever keeps the library handle alive (the font
-	// module): it is retained too, since closing the library closes every face.
-	// Throws Exception for a size outside 0..65535 (FreeType takes 0 as 1), bytes FreeType
-	// cannot open, or a size at which the 256 glyphs' bitmaps would not fit in memory.
+	// size in pixels, 0 to 65535 (FreeType takes 0 as 1); owner, when given, keeps the
+	// library alive (closing it closes every face) and is retained. Throws Exception for
+	// another size, bytes FreeType cannot open, or a size whose 256 bitmaps exceed 1 GiB.
 	TrueTypeRasterizer(FT_Library library, Data *data, int size, Object *owner = nullptr);
 	virtual ~TrueTypeRasterizer();
 

@@ -1,18 +1,11 @@
 #include "graphics/sdl/Blend.h"
 
+#include "graphics/sdl/Simd.h"
+#include "graphics/sdl/Surface.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <new>
-#include <utility>
-
-// SSE2 is part of every x86-64 processor; AVX2 is asked for at run time.
-#if defined(__SSE2__)
-#include <immintrin.h>
-#define VEMO_BLEND_X86 1
-#else
-#define VEMO_BLEND_X86 0
-#endif
 
 namespace vemo
 {
@@ -24,12 +17,9 @@ namespace sdl
 namespace
 {
 
-// Where the channels of a 32-bit source pixel are.
-enum Layout
-{
-	RGBA_HIGH, // images: red 0xFF000000 ... alpha 0x000000FF
-	RGBA_LOW,  // glyphs: red 0x000000FF ... alpha 0xFF000000
-};
+using blend::Layout;
+using blend::RGBA_HIGH;
+using blend::RGBA_LOW;
 
 // --- one pixel ----------------------------------------------------------------------
 //
@@ -82,7 +72,7 @@ inline uint16_t opaquePixel(uint16_t s, uint16_t e, uint16_t d)
 	return (uint16_t) (s + (c & e));
 }
 
-const uint16_t OPAQUE_BIT = 0x8000;
+const uint16_t OPAQUE_BIT = OpaquePixels::OPAQUE_BIT;
 
 inline void opaqueScalar(const uint16_t *s, const uint16_t *e, uint16_t *d, int n)
 {
@@ -103,7 +93,57 @@ inline void mixedScalar(const uint32_t *src, const uint16_t *s, const uint16_t *
 // may not fit, but its value modulo 2^16 shifted right by 8 is the true quotient modulo
 // 2^8, which is all the packing reads (see above).
 
-#if VEMO_BLEND_X86
+#if VEMO_GRAPHICS_X86
+
+// Eight or sixteen 16-bit lanes, so that the arithmetic below is written once for both
+// widths; each operator is one SSE2 or AVX2 instruction. Comparisons take the signed lanes,
+// as the processor's do.
+typedef uint16_t Lanes8 __attribute__((vector_size(16)));
+typedef int16_t SignedLanes8 __attribute__((vector_size(16)));
+typedef uint16_t Lanes16 __attribute__((vector_size(32)));
+typedef int16_t SignedLanes16 __attribute__((vector_size(32)));
+
+// The helpers are always inlined into their callers, which have the width's instructions:
+// the calling convention of a 32-byte vector never applies to them (GCC warns at the end
+// of the file, where it instantiates them).
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+// The blend of every lane, from the low and the high 16 bits of each source pixel.
+template <Layout L, typename V>
+__attribute__((always_inline)) inline V blendLanes(V d, V lo, V hi)
+{
+	V sr, sg, sb, sa;
+	if (L == RGBA_HIGH)
+	{
+		sa = lo & 0xFF;
+		sb = lo >> 8;
+		sg = hi & 0xFF;
+		sr = hi >> 8;
+	}
+	else
+	{
+		sr = lo & 0xFF;
+		sg = lo >> 8;
+		sb = hi & 0xFF;
+		sa = hi >> 8;
+	}
+	V dr = (d >> 8) & 0xF8, dg = (d >> 3) & 0xFC, db = (d << 3) & 0xF8;
+	V r = (((sr - dr) * sa + 255) >> 8) + dr;
+	V g = (((sg - dg) * sa + 255) >> 8) + dg;
+	V b = (((sb - db) * sa + 255) >> 8) + db;
+	return ((r & 0xF8) << 8 | (g & 0xFC) << 3) | (b & 0xF8) >> 3;
+}
+
+// Every lane of an opaque pixel (see opaquePixel). The red comparison is made on the
+// shifted value: the signed comparison cannot take red in the top bits.
+template <typename V, typename S>
+__attribute__((always_inline)) inline V opaqueLanes(V s, V e, V d)
+{
+	V r = (V) ((S) (d >> 11) > (S) (s >> 11)) & 0x0800;
+	V g = (V) ((S) (d & 0x07E0) > (S) (s & 0x07E0)) & 0x0020;
+	V b = (V) ((S) (d & 0x001F) > (S) (s & 0x001F)) & 0x0001;
+	return s + ((r | g | b) & e);
+}
 
 template <Layout L>
 inline __m128i blend8(__m128i d, __m128i s0, __m128i s1)
@@ -113,35 +153,7 @@ inline __m128i blend8(__m128i d, __m128i s0, __m128i s1)
 	__m128i lo = _mm_packs_epi32(_mm_srai_epi32(_mm_slli_epi32(s0, 16), 16),
 								 _mm_srai_epi32(_mm_slli_epi32(s1, 16), 16));
 	__m128i hi = _mm_packs_epi32(_mm_srai_epi32(s0, 16), _mm_srai_epi32(s1, 16));
-	const __m128i ff = _mm_set1_epi16(0xFF);
-	__m128i sr, sg, sb, sa;
-	if (L == RGBA_HIGH)
-	{
-		sa = _mm_and_si128(lo, ff);
-		sb = _mm_srli_epi16(lo, 8);
-		sg = _mm_and_si128(hi, ff);
-		sr = _mm_srli_epi16(hi, 8);
-	}
-	else
-	{
-		sr = _mm_and_si128(lo, ff);
-		sg = _mm_srli_epi16(lo, 8);
-		sb = _mm_and_si128(hi, ff);
-		sa = _mm_srli_epi16(hi, 8);
-	}
-	const __m128i m5 = _mm_set1_epi16(0xF8), m6 = _mm_set1_epi16(0xFC), round = _mm_set1_epi16(255);
-	__m128i dr = _mm_and_si128(_mm_srli_epi16(d, 8), m5);
-	__m128i dg = _mm_and_si128(_mm_srli_epi16(d, 3), m6);
-	__m128i db = _mm_and_si128(_mm_slli_epi16(d, 3), m5);
-	__m128i r = _mm_add_epi16(
-		_mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_sub_epi16(sr, dr), sa), round), 8), dr);
-	__m128i g = _mm_add_epi16(
-		_mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_sub_epi16(sg, dg), sa), round), 8), dg);
-	__m128i b = _mm_add_epi16(
-		_mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_sub_epi16(sb, db), sa), round), 8), db);
-	return _mm_or_si128(_mm_or_si128(_mm_slli_epi16(_mm_and_si128(r, m5), 8),
-									 _mm_slli_epi16(_mm_and_si128(g, m6), 3)),
-						_mm_srli_epi16(_mm_and_si128(b, m5), 3));
+	return (__m128i) blendLanes<L>((Lanes8) d, (Lanes8) lo, (Lanes8) hi);
 }
 
 // Whether all eight pixels are transparent: their destination stays as it is.
@@ -186,16 +198,9 @@ void blendSSE2(const uint32_t *s, uint16_t *d, int n)
 		blendScalar<L>(s, d, n);
 }
 
-// Eight opaque pixels. The red comparison is made on the shifted value: the signed
-// comparison cannot take red in the top bits.
 inline __m128i opaque8(__m128i s, __m128i e, __m128i d)
 {
-	const __m128i gm = _mm_set1_epi16(0x07E0), bm = _mm_set1_epi16(0x001F);
-	__m128i r = _mm_and_si128(_mm_cmpgt_epi16(_mm_srli_epi16(d, 11), _mm_srli_epi16(s, 11)),
-							  _mm_set1_epi16(0x0800));
-	__m128i g = _mm_and_si128(_mm_cmpgt_epi16(_mm_and_si128(d, gm), _mm_and_si128(s, gm)), _mm_set1_epi16(0x0020));
-	__m128i b = _mm_and_si128(_mm_cmpgt_epi16(_mm_and_si128(d, bm), _mm_and_si128(s, bm)), _mm_set1_epi16(0x0001));
-	return _mm_add_epi16(s, _mm_and_si128(_mm_or_si128(_mm_or_si128(r, g), b), e));
+	return (__m128i) opaqueLanes<Lanes8, SignedLanes8>((Lanes8) s, (Lanes8) e, (Lanes8) d);
 }
 
 inline __m128i opaqueBlock8(const uint16_t *s, const uint16_t *e, const uint16_t *d)
@@ -255,39 +260,7 @@ __attribute__((target("avx2"))) inline __m256i blend16(__m256i d, __m256i s0, __
 	__m256i hi = _mm256_packs_epi32(_mm256_srai_epi32(s0, 16), _mm256_srai_epi32(s1, 16));
 	lo = _mm256_permute4x64_epi64(lo, 0xD8);
 	hi = _mm256_permute4x64_epi64(hi, 0xD8);
-	const __m256i ff = _mm256_set1_epi16(0xFF);
-	__m256i sr, sg, sb, sa;
-	if (L == RGBA_HIGH)
-	{
-		sa = _mm256_and_si256(lo, ff);
-		sb = _mm256_srli_epi16(lo, 8);
-		sg = _mm256_and_si256(hi, ff);
-		sr = _mm256_srli_epi16(hi, 8);
-	}
-	else
-	{
-		sr = _mm256_and_si256(lo, ff);
-		sg = _mm256_srli_epi16(lo, 8);
-		sb = _mm256_and_si256(hi, ff);
-		sa = _mm256_srli_epi16(hi, 8);
-	}
-	const __m256i m5 = _mm256_set1_epi16(0xF8), m6 = _mm256_set1_epi16(0xFC),
-				  round = _mm256_set1_epi16(255);
-	__m256i dr = _mm256_and_si256(_mm256_srli_epi16(d, 8), m5);
-	__m256i dg = _mm256_and_si256(_mm256_srli_epi16(d, 3), m6);
-	__m256i db = _mm256_and_si256(_mm256_slli_epi16(d, 3), m5);
-	__m256i r = _mm256_add_epi16(
-		_mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(sr, dr), sa), round), 8),
-		dr);
-	__m256i g = _mm256_add_epi16(
-		_mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(sg, dg), sa), round), 8),
-		dg);
-	__m256i b = _mm256_add_epi16(
-		_mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(sb, db), sa), round), 8),
-		db);
-	return _mm256_or_si256(_mm256_or_si256(_mm256_slli_epi16(_mm256_and_si256(r, m5), 8),
-										   _mm256_slli_epi16(_mm256_and_si256(g, m6), 3)),
-						   _mm256_srli_epi16(_mm256_and_si256(b, m5), 3));
+	return (__m256i) blendLanes<L>((Lanes16) d, (Lanes16) lo, (Lanes16) hi);
 }
 
 template <Layout L>
@@ -344,14 +317,7 @@ __attribute__((target("avx2"))) void blendAVX2(const uint32_t *s, uint16_t *d, i
 
 __attribute__((target("avx2"))) inline __m256i opaque16(__m256i s, __m256i e, __m256i d)
 {
-	const __m256i gm = _mm256_set1_epi16(0x07E0), bm = _mm256_set1_epi16(0x001F);
-	__m256i r = _mm256_and_si256(_mm256_cmpgt_epi16(_mm256_srli_epi16(d, 11), _mm256_srli_epi16(s, 11)),
-								 _mm256_set1_epi16(0x0800));
-	__m256i g = _mm256_and_si256(_mm256_cmpgt_epi16(_mm256_and_si256(d, gm), _mm256_and_si256(s, gm)),
-								 _mm256_set1_epi16(0x0020));
-	__m256i b = _mm256_and_si256(_mm256_cmpgt_epi16(_mm256_and_si256(d, bm), _mm256_and_si256(s, bm)),
-								 _mm256_set1_epi16(0x0001));
-	return _mm256_add_epi16(s, _mm256_and_si256(_mm256_or_si256(_mm256_or_si256(r, g), b), e));
+	return (__m256i) opaqueLanes<Lanes16, SignedLanes16>((Lanes16) s, (Lanes16) e, (Lanes16) d);
 }
 
 __attribute__((target("avx2"))) inline __m256i opaqueBlock16(const uint16_t *s, const uint16_t *e,
@@ -420,7 +386,7 @@ bool hasAVX2()
 	return has;
 }
 
-#endif // VEMO_BLEND_X86
+#endif // VEMO_GRAPHICS_X86
 
 // --- choosing and running a path ----------------------------------------------------
 
@@ -458,7 +424,7 @@ typedef void (*RectMixed)(const Uint8 *s, int sp, const uint16_t *cut, const uin
 	}
 
 VEMO_BLEND_RECTS(Scalar, )
-#if VEMO_BLEND_X86
+#if VEMO_GRAPHICS_X86
 VEMO_BLEND_RECTS(SSE2, )
 
 // As the macro's, except that rows of exactly eight pixels (small sprites, most glyphs) go
@@ -514,7 +480,7 @@ Rects rectsFor(blend::Path path)
 {
 	switch (path)
 	{
-#if VEMO_BLEND_X86
+#if VEMO_GRAPHICS_X86
 	case blend::PATH_AVX2:
 		return {path, blendRectAVX2<RGBA_HIGH>, blendRectAVX2<RGBA_LOW>, opaqueRectAVX2, mixedRectAVX2<RGBA_HIGH>,
 				mixedRectAVX2<RGBA_LOW>};
@@ -528,23 +494,23 @@ Rects rectsFor(blend::Path path)
 	}
 }
 
-blend::Path widest()
+blend::Path widestPath()
 {
-#if VEMO_BLEND_X86
+#if VEMO_GRAPHICS_X86
 	return hasAVX2() ? blend::PATH_AVX2 : blend::PATH_SSE2;
 #else
 	return blend::PATH_SCALAR;
 #endif
 }
 
-bool supported(blend::Path path)
+bool canRun(blend::Path path)
 {
 	switch (path)
 	{
 	case blend::PATH_AUTO:
 	case blend::PATH_SCALAR:
 		return true;
-#if VEMO_BLEND_X86
+#if VEMO_GRAPHICS_X86
 	case blend::PATH_SSE2:
 		return true;
 	case blend::PATH_AVX2:
@@ -562,21 +528,61 @@ Rects currentRects()
 	int p = chosen.load(std::memory_order_relaxed);
 	if (p < 0)
 	{
-		p = widest();
+		p = widestPath();
 		chosen.store(p, std::memory_order_relaxed);
 	}
 	return rectsFor((blend::Path) p);
 }
 
-const Uint32 MUSTLOCK_FLAGS = SDL_HWSURFACE | SDL_ASYNCBLIT | SDL_RLEACCEL;
-
-// Not a surface SDL must lock, nor one it has RLE-encoded: those blits go through SDL.
-bool plain(const SDL_Surface *s)
+bool isUnlockedRgb565(const SDL_Surface *dst)
 {
-	return s->locked == 0 && s->offset == 0 && (s->flags & MUSTLOCK_FLAGS) == 0;
+	const SDL_PixelFormat *f = dst->format;
+	return f != nullptr && f->BytesPerPixel == 2 && f->BitsPerPixel == 16 && f->palette == nullptr
+		   && f->Rmask == 0xF800 && f->Gmask == 0x07E0 && f->Bmask == 0x001F && f->Amask == 0
+		   && writableUnlocked(dst);
 }
 
-// The layout of a source surface we blend ourselves, or false.
+// Whether we blend src onto dst ourselves, and in which layout.
+bool findBlendLayout(const SDL_Surface *src, const SDL_Surface *dst, Layout &layout)
+{
+	return src != nullptr && dst != nullptr && src != dst && blend::sourceLayout(src, layout) && isUnlockedRgb565(dst);
+}
+
+// One axis of a blit clipped to the source as SDL_UpperBlit clips it, at in the
+// destination rectangle's own 16-bit field: a negative start moves the destination on.
+inline void clipToSource(int &start, int &length, Sint16 &at, int size)
+{
+	if (start < 0)
+	{
+		length += start;
+		at -= start;
+		start = 0;
+	}
+	int most = size - start;
+	if (most < length)
+		length = most;
+}
+
+// The same axis clipped to the screen's clip rectangle.
+inline void clipToScreen(int &start, int &length, Sint16 &at, int clipStart, int clipLength)
+{
+	int cut = clipStart - at;
+	if (cut > 0)
+	{
+		length -= cut;
+		at += cut;
+		start += cut;
+	}
+	cut = at + length - clipStart - clipLength;
+	if (cut > 0)
+		length -= cut;
+}
+
+} // anonymous namespace
+
+namespace blend
+{
+
 bool sourceLayout(const SDL_Surface *src, Layout &layout)
 {
 	const SDL_PixelFormat *f = src->format;
@@ -598,33 +604,14 @@ bool sourceLayout(const SDL_Surface *src, Layout &layout)
 		layout = RGBA_LOW;
 	else
 		return false;
-	return plain(src);
+	return writableUnlocked(src);
 }
-
-bool rgb565(const SDL_Surface *dst)
-{
-	const SDL_PixelFormat *f = dst->format;
-	return f != nullptr && f->BytesPerPixel == 2 && f->BitsPerPixel == 16 && f->palette == nullptr
-		   && f->Rmask == 0xF800 && f->Gmask == 0x07E0 && f->Bmask == 0x001F && f->Amask == 0
-		   && plain(dst);
-}
-
-// Whether we blend src onto dst ourselves, and in which layout.
-bool ours(const SDL_Surface *src, const SDL_Surface *dst, Layout &layout)
-{
-	return src != nullptr && dst != nullptr && src != dst && sourceLayout(src, layout) && rgb565(dst);
-}
-
-} // anonymous namespace
-
-namespace blend
-{
 
 bool usePath(Path path)
 {
-	if (!supported(path))
+	if (!canRun(path))
 		return false;
-	chosen.store(path == PATH_AUTO ? widest() : path, std::memory_order_relaxed);
+	chosen.store(path == PATH_AUTO ? widestPath() : path, std::memory_order_relaxed);
 	return true;
 }
 
@@ -633,97 +620,18 @@ Path currentPath()
 	return currentRects().path;
 }
 
-bool handles(const SDL_Surface *src, const SDL_Surface *dst)
+bool blendsItself(const SDL_Surface *src, const SDL_Surface *dst)
 {
 	Layout layout;
-	return ours(src, dst, layout);
+	return findBlendLayout(src, dst, layout);
 }
 
 } // blend
 
-// --- opaque pixels cut ahead of time -------------------------------------------------------
-
-// A run of opaque pixels shorter than the narrowest block never makes a block opaque.
-const int SHORTEST_RUN = 8;
-
-OpaquePixels::OpaquePixels(const SDL_Surface *src)
-{
-	Layout layout;
-	if (src == nullptr || !sourceLayout(src, layout) || src->pixels == nullptr || src->w <= 0 || src->h <= 0)
-		return;
-	int w = src->w, h = src->h;
-	std::vector<unsigned char> kinds((size_t) h, ROW_BLENDED);
-	bool any = false;
-	for (int y = 0; y < h && !any; y++)
-	{
-		const uint32_t *p = (const uint32_t *) ((const Uint8 *) src->pixels + y * src->pitch);
-		int run = 0;
-		for (int x = 0; x < w && run < SHORTEST_RUN; x++)
-			run = (layout == RGBA_HIGH ? p[x] & 0xFF : p[x] >> 24) == 0xFF ? run + 1 : 0;
-		any = run >= SHORTEST_RUN || run == w;
-	}
-	if (!any)
-		return;
-
-	width = w;
-	height = h;
-	cut.resize((size_t) w * h);
-	carry.resize((size_t) w * h);
-	for (int y = 0; y < h; y++)
-	{
-		const uint32_t *p = (const uint32_t *) ((const Uint8 *) src->pixels + y * src->pitch);
-		uint16_t *c = cut.data() + (size_t) y * w, *e = carry.data() + (size_t) y * w;
-		int run = 0, longest = 0, opaque = 0;
-		for (int x = 0; x < w; x++)
-		{
-			uint32_t v = p[x];
-			unsigned r, g, b, a;
-			if (layout == RGBA_HIGH)
-				r = v >> 24, g = (v >> 16) & 0xFF, b = (v >> 8) & 0xFF, a = v & 0xFF;
-			else
-				r = v & 0xFF, g = (v >> 8) & 0xFF, b = (v >> 16) & 0xFF, a = v >> 24;
-			if (a != 0xFF)
-			{
-				c[x] = e[x] = 0;
-				run = 0;
-				continue;
-			}
-			c[x] = (uint16_t) ((r >> 3) << 11 | (g >> 2) << 5 | b >> 3);
-			e[x] = (uint16_t) (OPAQUE_BIT | ((r & 7) == 7 ? 0x0800 : 0) | ((g & 3) == 3 ? 0x0020 : 0)
-							   | ((b & 7) == 7 ? 0x0001 : 0));
-			opaque++;
-			longest = std::max(longest, ++run);
-		}
-		if (opaque == w)
-			kinds[y] = ROW_OPAQUE;
-		else if (longest >= SHORTEST_RUN)
-			kinds[y] = ROW_MIXED;
-	}
-	runs.assign((size_t) h, 1);
-	for (int y = h - 2; y >= 0; y--)
-		if (kinds[y] == kinds[y + 1])
-			runs[y] = runs[y + 1] + 1;
-	rows = std::move(kinds);
-}
-
-std::unique_ptr<OpaquePixels> OpaquePixels::of(const SDL_Surface *src)
-{
-	try
-	{
-		std::unique_ptr<OpaquePixels> p(new OpaquePixels(src));
-		if (!p->empty())
-			return p;
-	}
-	catch (const std::bad_alloc &)
-	{
-	}
-	return nullptr;
-}
-
 int blit(SDL_Surface *src, SDL_Rect *srcrect, SDL_Surface *dst, SDL_Rect *dstrect, const OpaquePixels *opaque)
 {
 	Layout layout;
-	if (!ours(src, dst, layout))
+	if (!findBlendLayout(src, dst, layout))
 		return SDL_UpperBlit(src, srcrect, dst, dstrect);
 
 	// Clipped as SDL_UpperBlit clips, step by step, in the rectangle's own 16-bit fields.
@@ -734,62 +642,19 @@ int blit(SDL_Surface *src, SDL_Rect *srcrect, SDL_Surface *dst, SDL_Rect *dstrec
 		dstrect = &fulldst;
 	}
 
-	int srcx, srcy, w, h;
+	int srcx = 0, srcy = 0, w = src->w, h = src->h;
 	if (srcrect != nullptr)
 	{
 		srcx = srcrect->x;
 		w = srcrect->w;
-		if (srcx < 0)
-		{
-			w += srcx;
-			dstrect->x -= srcx;
-			srcx = 0;
-		}
-		int maxw = src->w - srcx;
-		if (maxw < w)
-			w = maxw;
-
+		clipToSource(srcx, w, dstrect->x, src->w);
 		srcy = srcrect->y;
 		h = srcrect->h;
-		if (srcy < 0)
-		{
-			h += srcy;
-			dstrect->y -= srcy;
-			srcy = 0;
-		}
-		int maxh = src->h - srcy;
-		if (maxh < h)
-			h = maxh;
+		clipToSource(srcy, h, dstrect->y, src->h);
 	}
-	else
-	{
-		srcx = srcy = 0;
-		w = src->w;
-		h = src->h;
-	}
-
 	const SDL_Rect &clip = dst->clip_rect;
-	int dx = clip.x - dstrect->x;
-	if (dx > 0)
-	{
-		w -= dx;
-		dstrect->x += dx;
-		srcx += dx;
-	}
-	dx = dstrect->x + w - clip.x - clip.w;
-	if (dx > 0)
-		w -= dx;
-
-	int dy = clip.y - dstrect->y;
-	if (dy > 0)
-	{
-		h -= dy;
-		dstrect->y += dy;
-		srcy += dy;
-	}
-	dy = dstrect->y + h - clip.y - clip.h;
-	if (dy > 0)
-		h -= dy;
+	clipToScreen(srcx, w, dstrect->x, clip.x, clip.w);
+	clipToScreen(srcy, h, dstrect->y, clip.y, clip.h);
 
 	if (w <= 0 || h <= 0)
 	{

@@ -1,10 +1,9 @@
 #ifndef VEMO_GRAPHICS_SDL_BLEND_H
 #define VEMO_GRAPHICS_SDL_BLEND_H
 
-#include <SDL/SDL.h>
+#include "graphics/sdl/OpaquePixels.h"
 
-#include <memory>
-#include <vector>
+#include <SDL/SDL.h>
 
 namespace vemo
 {
@@ -13,59 +12,10 @@ namespace graphics
 namespace sdl
 {
 
-// The opaque pixels of a source surface that blit blends itself, cut ahead of time to the
-// screen's 5, 6 and 5 bits. At alpha 255 SDL's blend gives each channel of the source cut
-// to the screen's bits, plus one when the bits cut off are all ones and the cut value is
-// below the screen's: the cut pixel and the channels that may take the one are kept per
-// pixel, so an opaque pixel costs three comparisons instead of a blend. Made from the
-// pixels as they are; whoever changes them makes it again.
-class OpaquePixels
-{
-public:
-	// Empty when blit would not blend src itself, or src has no run of opaque pixels long
-	// enough to gain from this.
-	explicit OpaquePixels(const SDL_Surface *src);
-
-	// src's, or null when they would be empty or there is no memory for them: blit then
-	// blends every pixel of src, with the same bytes.
-	static std::unique_ptr<OpaquePixels> of(const SDL_Surface *src);
-
-	bool empty() const { return rows.empty(); }
-
-	// How blit draws a row of the source.
-	enum RowKind : unsigned char
-	{
-		ROW_BLENDED, // as it did without this
-		ROW_MIXED,   // block by block: the opaque blocks cut, the others blended
-		ROW_OPAQUE,  // every pixel opaque: all cut
-	};
-
-	int getWidth() const { return width; }
-	int getHeight() const { return height; }
-	RowKind getRow(int y) const { return (RowKind) rows[y]; }
-	// The number of rows from y on, y included, of y's kind.
-	int getRun(int y) const { return runs[y]; }
-	// Row y from column x: the cut pixels, and per pixel the channels' bits (0x0800, 0x0020,
-	// 0x0001) that may take the one, with 0x8000 when the pixel is opaque.
-	const Uint16 *getCut(int x, int y) const { return cut.data() + (size_t) y * width + x; }
-	const Uint16 *getCarry(int x, int y) const { return carry.data() + (size_t) y * width + x; }
-
-private:
-	int width = 0;
-	int height = 0;
-	std::vector<unsigned char> rows;
-	std::vector<int> runs;
-	std::vector<Uint16> cut;
-	std::vector<Uint16> carry;
-};
-
-// SDL_UpperBlit with the same pixels, the same clipping, the same rectangle written back
-// and the same answer. The pairs the renderer draws all the time, a 32-bit surface with
-// per-pixel alpha (red in the high byte as images have it, or in the low byte as glyphs
-// have it) onto an RGB565 surface, are blended here, vectorised; SDL's own per-pixel
-// blend for them works through every channel with generic code and is several times
-// slower. Every other pair goes to SDL_UpperBlit itself. opaque, when not null, is src's
-// own, made from its present pixels.
+// SDL_UpperBlit with the same pixels, clipping, rectangle written back and answer. A 32-bit
+// surface with per-pixel alpha (red high as images have it, or low as glyphs have it) onto
+// RGB565 is blended here, vectorised, several times faster than SDL's generic blend; every
+// other pair goes to SDL_UpperBlit. opaque, when not null, is src's, made from its pixels.
 int blit(SDL_Surface *src, SDL_Rect *srcrect, SDL_Surface *dst, SDL_Rect *dstrect,
 		 const OpaquePixels *opaque = nullptr);
 
@@ -88,8 +38,18 @@ bool usePath(Path path);
 // The path that blit takes now (never AUTO).
 Path currentPath();
 
+// Where the channels of a 32-bit source pixel are.
+enum Layout
+{
+	RGBA_HIGH, // images: red 0xFF000000 ... alpha 0x000000FF
+	RGBA_LOW,  // glyphs: red 0x000000FF ... alpha 0xFF000000
+};
+
+// The layout of a source surface that blit blends itself (onto RGB565), or false.
+bool sourceLayout(const SDL_Surface *src, Layout &layout);
+
 // Whether blit blends this pair itself rather than calling SDL_UpperBlit.
-bool handles(const SDL_Surface *src, const SDL_Surface *dst);
+bool blendsItself(const SDL_Surface *src, const SDL_Surface *dst);
 
 } // blend
 

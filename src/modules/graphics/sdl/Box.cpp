@@ -1,19 +1,14 @@
 #include "graphics/sdl/Box.h"
 
 #include "graphics/sdl/Blend.h"
+#include "graphics/sdl/Simd.h"
+#include "graphics/sdl/Surface.h"
 
 #include <SDL/SDL_gfxPrimitives.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <utility>
-
-#if defined(__SSE2__)
-#include <immintrin.h>
-#define VEMO_BOX_X86 1
-#else
-#define VEMO_BOX_X86 0
-#endif
 
 namespace vemo
 {
@@ -31,7 +26,7 @@ void fillScalar(uint16_t *d, int n, uint16_t v)
 		d[i] = v;
 }
 
-#if VEMO_BOX_X86
+#if VEMO_GRAPHICS_X86
 
 // A row shorter than a block is stored pixel by pixel; a longer one in blocks, the last
 // block ending at the row's end (it may overlap the one before: same value).
@@ -61,7 +56,7 @@ __attribute__((target("avx2"))) void fillAVX2(uint16_t *d, int n, uint16_t v)
 	_mm256_storeu_si256((__m256i *) (d + n - 16), x);
 }
 
-#endif // VEMO_BOX_X86
+#endif // VEMO_GRAPHICS_X86
 
 typedef void (*RowFill)(uint16_t *d, int n, uint16_t v);
 
@@ -69,7 +64,7 @@ RowFill currentFill()
 {
 	switch (blend::currentPath())
 	{
-#if VEMO_BOX_X86
+#if VEMO_GRAPHICS_X86
 	case blend::PATH_AVX2:
 		return fillAVX2;
 	case blend::PATH_SSE2:
@@ -81,18 +76,16 @@ RowFill currentFill()
 }
 
 // A 16-bit surface whose pixels can be written without SDL's lock.
-bool fillable(const SDL_Surface *s)
+bool isUnlocked16Bit(const SDL_Surface *s)
 {
-	const Uint32 mustlock = SDL_HWSURFACE | SDL_ASYNCBLIT | SDL_RLEACCEL;
-	return s->format != nullptr && s->format->BytesPerPixel == 2 && s->locked == 0 && s->offset == 0
-		   && (s->flags & mustlock) == 0 && s->pixels != nullptr;
+	return s->format != nullptr && s->format->BytesPerPixel == 2 && writableUnlocked(s) && s->pixels != nullptr;
 }
 
 } // anonymous namespace
 
 int box(SDL_Surface *dst, Sint16 x1, Sint16 y1, Sint16 x2, Sint16 y2, Uint8 r, Uint8 g, Uint8 b, Uint8 a)
 {
-	if (a != 255 || dst == nullptr || !fillable(dst))
+	if (a != 255 || dst == nullptr || !isUnlocked16Bit(dst))
 		return boxRGBA(dst, x1, y1, x2, y2, r, g, b, a);
 
 	const SDL_Rect &clip = dst->clip_rect;

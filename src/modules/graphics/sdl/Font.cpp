@@ -1,5 +1,7 @@
 #include "graphics/sdl/Font.h"
 
+#include "graphics/sdl/Coordinates.h"
+
 #include <algorithm>
 
 namespace vemo

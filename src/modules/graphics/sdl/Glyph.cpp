@@ -1,6 +1,7 @@
 #include "graphics/sdl/Glyph.h"
 
-#include "graphics/sdl/Blend.h"
+#include "graphics/sdl/Coordinates.h"
+#include "graphics/sdl/Surface.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,6 @@ Glyph::Glyph(font::GlyphData *data, Screen *screen)
 	, width((float) data->getWidth())
 	, height((float) data->getHeight())
 	, screen(screen)
-	, surface(nullptr)
 {
 	data->retain();
 	if (screen != nullptr)
@@ -35,7 +35,7 @@ Glyph::~Glyph()
 
 bool Glyph::loadVolatile()
 {
-	if (surface != nullptr)
+	if (surface.get() != nullptr)
 		return true;
 
 	width = (float) data->getWidth();
@@ -49,26 +49,25 @@ bool Glyph::loadVolatile()
 	// pixel leaves the screen as it is, so the padding draws nothing.
 	int padded = std::min((w + 7) / 8 * 8, MAX_SURFACE_SIDE);
 	// Masks that put each pixel's bytes in memory as r, g, b, a: the glyph data's order.
-	surface = SDL_CreateRGBSurface(SDL_SRCALPHA, padded, h, 32, 0x000000FF, 0x0000FF00, 0x00FF0000,
-								   0xFF000000);
-	if (surface == nullptr)
+	if (!surface.create(padded, h, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000))
 		return false;
+	SDL_Surface *s = surface.get();
 
 	int size = data->getSize();
 	bool rgba = data->getFormat() == font::GlyphData::FORMAT_RGBA;
 	bool la = data->getFormat() == font::GlyphData::FORMAT_LUMINANCE_ALPHA;
-	if ((rgba || la) && size > 0 && w > 0 && surface->pixels != nullptr && data->getData() != nullptr)
+	if ((rgba || la) && size > 0 && w > 0 && s->pixels != nullptr && data->getData() != nullptr)
 	{
-		SDL_LockSurface(surface);
-		Uint8 *out = (Uint8 *) surface->pixels;
+		SDL_LockSurface(s);
+		Uint8 *out = (Uint8 *) s->pixels;
 		const Uint8 *in = (const Uint8 *) data->getData();
-		memset(out, 0, (size_t) surface->pitch * h);
+		memset(out, 0, (size_t) s->pitch * h);
 		if (rgba)
 		{
 			// The data's bytes as they come, row after row, up to the bitmap's size.
 			long long total = std::min((long long) size, (long long) w * h * 4);
 			for (long long y = 0; y * w * 4 < total; y++)
-				memcpy(out + y * surface->pitch, in + y * w * 4, (size_t) std::min((long long) w * 4, total - y * w * 4));
+				memcpy(out + y * s->pitch, in + y * w * 4, (size_t) std::min((long long) w * 4, total - y * w * 4));
 		}
 		else
 		{
@@ -76,29 +75,27 @@ bool Glyph::loadVolatile()
 			long long n = std::min((long long) size / 2, (long long) w * h);
 			for (long long i = 0; i < n; i++)
 			{
-				Uint8 *p = out + (i / w) * surface->pitch + (i % w) * 4;
+				Uint8 *p = out + (i / w) * s->pitch + (i % w) * 4;
 				p[0] = p[1] = p[2] = in[i * 2];
 				p[3] = in[i * 2 + 1];
 			}
 		}
-		SDL_UnlockSurface(surface);
+		SDL_UnlockSurface(s);
 	}
-	opaque = OpaquePixels::of(surface);
+	surface.prepare();
 	return true;
 }
 
 void Glyph::unloadVolatile()
 {
-	if (surface != nullptr)
-		SDL_FreeSurface(surface);
-	surface = nullptr;
-	opaque.reset();
+	surface.reset();
 }
 
 void Glyph::draw(float x, float y, float angle, float sx, float sy, float ox, float oy) const
 {
 	SDL_Surface *dst = screen != nullptr ? screen->getSurface() : nullptr;
-	if (dst == nullptr || surface == nullptr || surface->w == 0 || surface->h == 0)
+	const SDL_Surface *s = surface.get();
+	if (dst == nullptr || s == nullptr || s->w == 0 || s->h == 0)
 		return;
 	float cx = x - ox, cy = y - oy;
 	if (!std::isfinite(cx) || !std::isfinite(cy))
@@ -107,7 +104,7 @@ void Glyph::draw(float x, float y, float angle, float sx, float sy, float ox, fl
 	pos.x = toSint16(cx);
 	pos.y = toSint16(cy);
 	pos.w = pos.h = 0;
-	sdl::blit(surface, nullptr, dst, &pos, opaque.get());
+	surface.blitTo(nullptr, dst, &pos);
 }
 
 } // sdl

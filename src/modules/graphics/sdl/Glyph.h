@@ -4,12 +4,8 @@
 #include "font/GlyphData.h"
 #include "graphics/Drawable.h"
 #include "graphics/Volatile.h"
-#include "graphics/sdl/Blend.h"
 #include "graphics/sdl/Screen.h"
-
-#include <SDL/SDL.h>
-
-#include <memory>
+#include "graphics/sdl/SourceSurface.h"
 
 namespace vemo
 {
@@ -35,18 +31,16 @@ public:
 	bool load() { return loadVolatile(); }
 	void unload() { unloadVolatile(); }
 
-	float getWidth() const { return width; }
-	float getHeight() const { return height; }
+	float getWidth() const { return width; }   ///< pixels
+	float getHeight() const { return height; } ///< pixels
 
 private:
 	font::GlyphData *data;
-	float width;
-	float height;
+	float width;  ///< pixels, of the bitmap
+	float height; ///< pixels
 	Screen *screen;
 	// The bitmap, padded on the right with transparent columns to a multiple of 8 pixels.
-	SDL_Surface *surface;
-	// The surface's opaque pixels, made with it; null when it has too few.
-	std::unique_ptr<OpaquePixels> opaque;
+	SourceSurface surface;
 };
 
 } // sdl

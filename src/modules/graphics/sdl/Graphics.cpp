@@ -2,6 +2,7 @@
 
 #include "core/Exception.h"
 #include "graphics/sdl/Box.h"
+#include "graphics/sdl/Coordinates.h"
 #include "core/runtime.h"
 
 extern "C" {
@@ -26,7 +27,7 @@ Graphics *instance = nullptr;
 
 namespace
 {
-bool finite(float a, float b)
+bool bothFinite(float a, float b)
 {
 	return std::isfinite(a) && std::isfinite(b);
 }
@@ -193,7 +194,7 @@ void Graphics::point(float x, float y)
 {
 	SDL_Surface *s = screen->getSurface();
 	// Coordinates that are no number have no place on the screen.
-	if (s == nullptr || !finite(x, y))
+	if (s == nullptr || !bothFinite(x, y))
 		return;
 	pixelRGBA(s, toSint16(x), toSint16(y), colour.r, colour.g, colour.b, colour.a);
 }
@@ -201,7 +202,7 @@ void Graphics::point(float x, float y)
 void Graphics::line(float x1, float y1, float x2, float y2)
 {
 	SDL_Surface *s = screen->getSurface();
-	if (s == nullptr || !finite(x1, y1) || !finite(x2, y2))
+	if (s == nullptr || !bothFinite(x1, y1) || !bothFinite(x2, y2))
 		return;
 	lineRGBA(s, toSint16(x1), toSint16(y1), toSint16(x2), toSint16(y2), colour.r, colour.g,
 			 colour.b, colour.a);
@@ -292,7 +293,7 @@ void Graphics::circle(DrawMode mode, int x, int y, int radius, int segments)
 void Graphics::triangle(DrawMode mode, float x1, float y1, float x2, float y2, float x3, float y3)
 {
 	SDL_Surface *s = screen->getSurface();
-	if (s == nullptr || !finite(x1, y1) || !finite(x2, y2) || !finite(x3, y3))
+	if (s == nullptr || !bothFinite(x1, y1) || !bothFinite(x2, y2) || !bothFinite(x3, y3))
 		return;
 	if (mode == DRAW_LINE)
 		trigonRGBA(s, toSint16(x1), toSint16(y1), toSint16(x2), toSint16(y2), toSint16(x3),

@@ -32,13 +32,13 @@ public:
 
 	const char *getName() const override;
 
-	bool checkMode(int width, int height, bool fullscreen);
-	// vsync and fsaa are accepted and have no effect.
+	bool checkMode(int width, int height, bool fullscreen); ///< pixels
+	// width and height in pixels; vsync and fsaa are accepted and have no effect.
 	bool setMode(int width, int height, bool fullscreen, bool vsync, int fsaa);
 	bool isCreated() const;
 	void setCaption(const char *caption);
 
-	// The low 8 bits of each value are kept.
+	// 0 to 255 each: the low 8 bits of each value are kept.
 	void setColor(int r, int g, int b, int a);
 	void setBackgroundColor(int r, int g, int b);
 
@@ -57,6 +57,7 @@ public:
 	Quad *newQuad(int x, int y, int w, int h, int sw, int sh);
 	Font *newFont(font::FontData *data);
 
+	// Every coordinate, size and radius below is in pixels.
 	void point(float x, float y);
 	void line(float x1, float y1, float x2, float y2);
 	// Reads a series of numbers or one table from the Lua stack (raising Lua errors).
@@ -70,11 +71,11 @@ public:
 
 	// Split into lines at each newline byte.
 	void print(const char *s, float x, float y);
-	// One line each, newlines drawn as glyphs.
+	// One line each, newlines drawn as glyphs; angle in radians.
 	void print(const char *s, float x, float y, float angle);
 	void print(const char *s, float x, float y, float angle, float sx);
 	void print(const char *s, float x, float y, float angle, float sx, float sy);
-	// Wrapped at spaces to limit and aligned within it.
+	// Wrapped at spaces to limit (pixels) and aligned within it.
 	void printf(const char *s, float x, float y, float limit, AlignMode align);
 
 private:
@@ -85,13 +86,13 @@ private:
 
 	// The screen holder for images and glyphs made now: null while there is no screen.
 	Screen *currentScreen() const;
-	// The y of line number r of a text printed at y.
+	// The y (pixels) of line number r of a text printed at y.
 	float lineY(float r, float y) const;
 
 	Colour colour;
 	Colour background;
-	int width;
-	int height;
+	int width;  ///< pixels, of the screen
+	int height; ///< pixels, of the screen
 	// Always there; its surface is the screen, or null.
 	Screen *screen;
 	Font *font;

@@ -1,6 +1,8 @@
 #include "graphics/sdl/Image.h"
 
 #include "graphics/sdl/Blend.h"
+#include "graphics/sdl/Coordinates.h"
+#include "graphics/sdl/Surface.h"
 
 #include <SDL/SDL_rotozoom.h>
 
@@ -37,7 +39,6 @@ SDL_Surface *rotozoom(SDL_Surface *src, float angle, float sx, float sy)
 
 Image::Image(image::ImageData *data, Screen *screen)
 	: data(data)
-	, surface(nullptr)
 	, screen(screen)
 	, width(0)
 	, height(0)
@@ -58,7 +59,7 @@ Image::~Image()
 
 bool Image::loadVolatile()
 {
-	if (surface != nullptr)
+	if (surface.get() != nullptr)
 		return true;
 
 	width = (float) data->getWidth();
@@ -67,35 +68,31 @@ bool Image::loadVolatile()
 	if (w < 0 || h < 0 || w > MAX_SURFACE_SIDE)
 		return false;
 
-	surface = SDL_CreateRGBSurface(SDL_SRCALPHA, w, h, 32, 0xFF000000, 0x00FF0000, 0x0000FF00,
-								   0x000000FF);
-	if (surface == nullptr)
+	if (!surface.create(w, h, 0xFF000000, 0x00FF0000, 0x0000FF00, 0x000000FF))
 		return false;
+	SDL_Surface *s = surface.get();
 
 	int size = data->getSize();
-	if (size > 0 && surface->pixels != nullptr)
+	if (size > 0 && s->pixels != nullptr)
 	{
-		SDL_LockSurface(surface);
-		memcpy(surface->pixels, data->getData(), std::min(size, surface->pitch * h));
-		SDL_UnlockSurface(surface);
+		SDL_LockSurface(s);
+		memcpy(s->pixels, data->getData(), std::min(size, s->pitch * h));
+		SDL_UnlockSurface(s);
 	}
-	opaque = OpaquePixels::of(surface);
+	surface.prepare();
 	return true;
 }
 
 void Image::unloadVolatile()
 {
-	if (surface != nullptr)
-		SDL_FreeSurface(surface);
-	surface = nullptr;
-	opaque.reset();
+	surface.reset();
 }
 
 void Image::blit(const SDL_Rect *srcrect, float x, float y, float angle, float sx, float sy,
 				 float ox, float oy) const
 {
 	SDL_Surface *dst = screen != nullptr ? screen->getSurface() : nullptr;
-	if (dst == nullptr || surface == nullptr)
+	if (dst == nullptr || surface.get() == nullptr)
 		return;
 
 	// The origin enters by absolute value and unscaled: the corner of the unturned image
@@ -123,11 +120,11 @@ void Image::blit(const SDL_Rect *srcrect, float x, float y, float angle, float s
 
 	if (angle == 0 && sx == 1 && sy == 1)
 	{
-		sdl::blit(surface, part, dst, &pos, opaque.get());
+		surface.blitTo(part, dst, &pos);
 		return;
 	}
 
-	SDL_Surface *turned = rotozoom(surface, angle, sx, sy);
+	SDL_Surface *turned = rotozoom(surface.get(), angle, sx, sy);
 	if (turned == nullptr)
 		return;
 	sdl::blit(turned, part, dst, &pos);

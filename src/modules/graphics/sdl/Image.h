@@ -2,14 +2,12 @@
 #define VEMO_GRAPHICS_SDL_IMAGE_H
 
 #include "graphics/Image.h"
-#include "graphics/sdl/Blend.h"
 #include "graphics/sdl/Quad.h"
 #include "graphics/sdl/Screen.h"
+#include "graphics/sdl/SourceSurface.h"
 #include "image/ImageData.h"
 
 #include <SDL/SDL.h>
-
-#include <memory>
 
 namespace vemo
 {
@@ -33,22 +31,20 @@ public:
 	bool loadVolatile() override;
 	void unloadVolatile() override;
 
-	float getWidth() const { return width; }
-	float getHeight() const { return height; }
+	float getWidth() const { return width; }   ///< pixels
+	float getHeight() const { return height; } ///< pixels
 
 private:
-	// Blits srcrect (null: all) of the surface, turned and scaled unless angle is 0 and
-	// both scales are 1, with its top-left corner placed for the origin ox, oy.
+	// Blits srcrect (null: all) of the surface, turned (radians) and scaled unless angle is
+	// 0 and both scales are 1, its top-left corner placed for the origin ox, oy (pixels).
 	void blit(const SDL_Rect *srcrect, float x, float y, float angle, float sx, float sy, float ox,
 			  float oy) const;
 
 	image::ImageData *data;
-	SDL_Surface *surface;
-	// The surface's opaque pixels, made with it; null when it has too few.
-	std::unique_ptr<OpaquePixels> opaque;
+	SourceSurface surface;
 	Screen *screen;
-	float width;
-	float height;
+	float width;  ///< pixels
+	float height; ///< pixels
 };
 
 // SDL_gfx's rotozoomSurfaceXY as images use it: the angle in radians (turned the way

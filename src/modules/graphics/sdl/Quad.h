@@ -16,6 +16,7 @@ namespace sdl
 class Quad : public Object
 {
 public:
+	// In pixels of the source.
 	struct Viewport
 	{
 		int x, y;
@@ -25,10 +26,11 @@ public:
 	struct Vertex
 	{
 		unsigned char r, g, b, a;
-		float x, y;
-		float s, t;
+		float x, y; ///< pixels, from the viewport's corner
+		float s, t; ///< texture coordinates, 0 to 1 across the source
 	};
 
+	// sw, sh: the source's size in pixels.
 	Quad(const Viewport &v, int sw, int sh);
 	virtual ~Quad() {}
 
@@ -42,7 +44,7 @@ private:
 	// Top-left, bottom-left, bottom-right, top-right.
 	Vertex vertices[4];
 	Viewport viewport;
-	int sw, sh;
+	int sw, sh; ///< pixels, the source's size
 };
 
 } // sdl

@@ -21,7 +21,7 @@ namespace
 const char XPM_MAGIC[] = "/* XPM */";
 const char *TRUNCATED = "Premature end of data";
 
-bool startswith(const void *bytes, size_t size, const char *magic, size_t length)
+bool startsWith(const void *bytes, size_t size, const char *magic, size_t length)
 {
 	return size >= length && std::memcmp(bytes, magic, length) == 0;
 }
@@ -37,12 +37,12 @@ const char *paletteSurfaceProblem(int w, int h)
 	return nullptr;
 }
 
-int16_t le16(const unsigned char *b)
+int16_t littleEndian16(const unsigned char *b)
 {
 	return (int16_t) (uint16_t) (b[0] | b[1] << 8);
 }
 
-uint32_t be32(const unsigned char *b)
+uint32_t bigEndian32(const unsigned char *b)
 {
 	return (uint32_t) b[0] << 24 | (uint32_t) b[1] << 16 | (uint32_t) b[2] << 8 | b[3];
 }
@@ -71,7 +71,7 @@ const char *pngProblem(const void *bytes, size_t size, Ending &ending)
 		bool idat = std::memcmp(b + pos + 4, "IDAT", 4) == 0;
 		if (inIdat && !idat)
 			return nullptr;
-		uint32_t length = be32(b + pos);
+		uint32_t length = bigEndian32(b + pos);
 		if (size - pos - 8 < 4 || size - pos - 12 < length)
 			return TRUNCATED;
 		if (std::memcmp(b + pos + 4, "IEND", 4) == 0)
@@ -202,7 +202,7 @@ const char *pcxProblem(const void *bytes)
 	int w, h;
 	pcxSize(bytes, w, h);
 	int bits = b[3];
-	int perline = le16(b + 66);
+	int perline = littleEndian16(b + 66);
 	if (perline < 0 || (int64_t) perline * 8 < (int64_t) w * bits)
 		return "Invalid bytes per line";
 	return nullptr;
@@ -225,18 +225,18 @@ void pcxSize(const void *bytes, int &w, int &h)
 {
 	// The corners are signed, as the reader reads them.
 	const unsigned char *b = (const unsigned char *) bytes;
-	w = le16(b + 8) - le16(b + 4) + 1;
-	h = le16(b + 10) - le16(b + 6) + 1;
+	w = littleEndian16(b + 8) - littleEndian16(b + 4) + 1;
+	h = littleEndian16(b + 10) - littleEndian16(b + 6) + 1;
 }
 
 const char *inputProblem(const void *bytes, size_t size, Ending &ending)
 {
 	ending = Ending();
-	if (startswith(bytes, size, XPM_MAGIC, sizeof(XPM_MAGIC) - 1))
+	if (startsWith(bytes, size, XPM_MAGIC, sizeof(XPM_MAGIC) - 1))
 		return xpmProblem(bytes, size);
-	if (startswith(bytes, size, "\x89PNG", 4))
+	if (startsWith(bytes, size, "\x89PNG", 4))
 		return pngProblem(bytes, size, ending);
-	if (startswith(bytes, size, "GIF", 3))
+	if (startsWith(bytes, size, "GIF", 3))
 		return gifProblem(bytes, size, ending);
 	if (isPcx(bytes, size))
 		return pcxProblem(bytes);

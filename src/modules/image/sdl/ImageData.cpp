@@ -29,14 +29,14 @@ const Uint32 BMASK = 0x0000FF00;
 const Uint32 AMASK = 0x000000FF;
 
 // getSize() is an int and every consumer indexes the pixels with ints.
-bool sizefits(int64_t width, int64_t height)
+bool sizeFits(int64_t width, int64_t height)
 {
 	return width >= 0 && height >= 0 && (height == 0 || width <= INT_MAX / 4 / height);
 }
 
 // SDL_image's readers keep state of their own between calls (the GIF reader its tables):
 // the process decodes one picture at a time.
-std::mutex &decoding()
+std::mutex &decodingMutex()
 {
 	static std::mutex m;
 	return m;
@@ -50,7 +50,7 @@ ImageData::ImageData(int width, int height) : width(0), height(0), bpp(4), surfa
 	// surface whose byte count is wrong.
 	if (width < 0 || height < 0)
 		throw Exception("Invalid image size: %d x %d.", width, height);
-	if (!sizefits(width, height))
+	if (!sizeFits(width, height))
 		throw Exception("Image too large: %d x %d.", width, height);
 
 	surface = SDL_CreateRGBSurface(SDL_SRCALPHA, width, height, 32, RMASK, GMASK, BMASK, AMASK);
@@ -117,7 +117,7 @@ void ImageData::load(Data *data)
 			pcxSize(data->getData(), w, h);
 			if (!surfaceHolds(w, h))
 				throw Exception("Invalid image size: %d x %d.", w, h);
-			if (!sizefits(w, h))
+			if (!sizeFits(w, h))
 				throw Exception("Image too large: %d x %d.", w, h);
 		}
 		Ending ending;
@@ -135,7 +135,7 @@ void ImageData::load(Data *data)
 			bytes = closed.data();
 			size = closed.size();
 		}
-		std::lock_guard<std::mutex> lock(decoding());
+		std::lock_guard<std::mutex> lock(decodingMutex());
 		SDL_RWops *rw = SDL_RWFromConstMem(bytes, (int) size);
 		if (rw != nullptr)
 			decoded = IMG_Load_RW(rw, 1);
@@ -166,7 +166,7 @@ void ImageData::load(Data *data)
 	format.colorkey = 255;
 	format.alpha = 0;
 
-	if (!sizefits(decoded->w, decoded->h))
+	if (!sizeFits(decoded->w, decoded->h))
 	{
 		int w = decoded->w, h = decoded->h;
 		SDL_FreeSurface(decoded);

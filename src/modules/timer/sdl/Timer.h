@@ -19,6 +19,7 @@ namespace sdl
 class Timer : public Module
 {
 public:
+	// A counter of milliseconds that wraps at 2^32.
 	typedef Uint32 (*TickSource)();
 
 	// The tick source is SDL's millisecond counter; tests hand in one they drive.
@@ -27,14 +28,16 @@ public:
 
 	const char *getName() const override { return "vemo.timer.sdl"; }
 
+	// Ends a frame: takes the delta and, once more than a second has passed, the frame rate.
 	void step();
-	float getDelta() const;
-	float getFPS() const;
-	float getTime() const;
-	float getMicroTime() const;
-	void sleep(int ms);
+	float getDelta() const;     ///< seconds between the last two steps
+	float getFPS() const;       ///< frames per second, taken about once a second
+	float getTime() const;      ///< seconds on the tick source since start
+	float getMicroTime() const; ///< seconds of the day (UTC), to the microsecond
+	void sleep(int ms);         ///< milliseconds; none at all for 0 or less
 
-	// Seconds of the day (UTC) with their fraction, from a wall-clock reading.
+	// Seconds of the day (UTC) with their fraction, from a wall-clock reading in seconds
+	// and microseconds.
 	static float microTimeOf(long seconds, long microseconds);
 
 private:
@@ -43,14 +46,14 @@ private:
 	// step) while the main loop steps, so steps are serialised and the numbers they hand
 	// out are atomic.
 	std::mutex stepping;
-	Uint32 start;
-	Uint32 currTime;
-	Uint32 prevTime;
-	Uint32 prevFpsUpdate;
-	std::atomic<float> fps;
-	float fpsUpdateFrequency;
-	int frames;
-	std::atomic<float> dt;
+	Uint32 start;              ///< milliseconds, the tick getTime counts from (0)
+	Uint32 currTime;           ///< milliseconds, the tick of the last step
+	Uint32 prevTime;           ///< milliseconds, the tick of the step before
+	Uint32 prevFpsUpdate;      ///< milliseconds, the tick the frame rate was last taken
+	std::atomic<float> fps;    ///< frames per second
+	float fpsUpdateFrequency;  ///< seconds between two readings of the frame rate
+	int frames;                ///< steps since the frame rate was last taken
+	std::atomic<float> dt;     ///< seconds
 };
 
 // The single instance, set by the module opener.
