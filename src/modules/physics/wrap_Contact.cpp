@@ -33,27 +33,6 @@ int w_Contact_getNormal(lua_State *L)
 	return t->getNormal(L);
 }
 
-int w_Contact_getSeparation(lua_State *L)
-{
-	Contact *t = luax_checkcontact(L, 1);
-	lua_pushnumber(L, t->getSeparation());
-	return 1;
-}
-
-int w_Contact_getFriction(lua_State *L)
-{
-	Contact *t = luax_checkcontact(L, 1);
-	lua_pushnumber(L, t->getFriction());
-	return 1;
-}
-
-int w_Contact_getRestitution(lua_State *L)
-{
-	Contact *t = luax_checkcontact(L, 1);
-	lua_pushnumber(L, t->getRestitution());
-	return 1;
-}
-
 namespace
 {
 
@@ -81,9 +60,9 @@ const luaL_Reg functions[] = {
 	{"getPosition", w_Contact_getPosition},
 	{"getVelocity", w_Contact_getVelocity},
 	{"getNormal", w_Contact_getNormal},
-	{"getSeparation", w_Contact_getSeparation},
-	{"getFriction", w_Contact_getFriction},
-	{"getRestitution", w_Contact_getRestitution},
+	{"getSeparation", getter<Contact, &Contact::getSeparation>},
+	{"getFriction", getter<Contact, &Contact::getFriction>},
+	{"getRestitution", getter<Contact, &Contact::getRestitution>},
 	{nullptr, nullptr},
 };
 

@@ -12,6 +12,7 @@ namespace box2d
 {
 
 Contact *luax_checkcontact(lua_State *L, int idx);
+ProxyBinding<Contact, luax_checkcontact> bindingOf(Contact *);
 int luaopen_contact(lua_State *L);
 
 } // box2d
