@@ -5,10 +5,10 @@
 #include "Shape.h"
 
 #include "core/Exception.h"
+#include "core/FunctionHead.h"
 #include "core/runtime.h"
 #include "physics/wrap_Physics.h"
 
-#include <cstring>
 #include <new>
 
 namespace vemo
@@ -42,81 +42,6 @@ void evaluate(b2Contact *c, b2Manifold &m)
 	c->Evaluate(&m, c->GetFixtureA()->GetBody()->GetTransform(), c->GetFixtureB()->GetBody()->GetTransform());
 }
 
-// Reads the head of a Lua function's binary chunk as lua_dump writes it: the chunk
-// header, the source name, the first and last line, then the counts of upvalues and
-// parameters and the vararg flags. Stops the dump once it has those.
-struct FunctionHead
-{
-	unsigned char header[12];
-	size_t headerSize = 0;
-	// The source name's length, as it comes in, then how much of the name is left.
-	unsigned char length[16];
-	size_t lengthSize = 0;
-	size_t nameLeft = 0;
-	bool nameKnown = false;
-	// Both lines, upvalues, parameters, vararg flags.
-	unsigned char rest[2 * 16 + 3];
-	size_t restSize = 0;
-	bool bad = false;
-
-	size_t intSize() const { return header[7]; }
-	size_t sizeSize() const { return header[8]; }
-	size_t restNeeded() const { return 2 * intSize() + 3; }
-	bool done() const { return bad || (nameKnown && nameLeft == 0 && restSize >= restNeeded()); }
-
-	void take(const unsigned char *p, size_t n)
-	{
-		while (n > 0 && !done())
-		{
-			if (headerSize < sizeof(header))
-			{
-				header[headerSize++] = *p++;
-				--n;
-				if (headerSize == sizeof(header))
-				{
-					bool ok = memcmp(header, LUA_SIGNATURE, 4) == 0 && header[4] == 0x51 && header[5] == 0 && header[6] <= 1 &&
-						intSize() >= 1 && intSize() <= 16 && sizeSize() >= 1 && sizeSize() <= sizeof(length) &&
-						sizeSize() <= sizeof(size_t);
-					bad = !ok;
-				}
-			}
-			else if (!nameKnown)
-			{
-				length[lengthSize++] = *p++;
-				--n;
-				if (lengthSize == sizeSize())
-				{
-					size_t v = 0;
-					bool little = header[6] == 1;
-					for (size_t i = 0; i < lengthSize; ++i)
-						v |= (size_t) length[little ? i : lengthSize - 1 - i] << (8 * i);
-					nameLeft = v;
-					nameKnown = true;
-				}
-			}
-			else if (nameLeft > 0)
-			{
-				size_t skip = n < nameLeft ? n : nameLeft;
-				nameLeft -= skip;
-				p += skip;
-				n -= skip;
-			}
-			else
-			{
-				rest[restSize++] = *p++;
-				--n;
-			}
-		}
-	}
-
-	static int writer(lua_State *, const void *p, size_t size, void *ud)
-	{
-		FunctionHead *h = (FunctionHead *) ud;
-		h->take((const unsigned char *) p, size);
-		return h->done() ? 1 : 0;
-	}
-};
-
 } // anonymous namespace
 
 // Lua drops the arguments past a Lua function's parameters, unless it takes varargs,
@@ -124,16 +49,9 @@ struct FunctionHead
 // point is most of what delivering costs). Anything else receives all three.
 int World::receivedArguments(lua_State *L)
 {
-	if (lua_iscfunction(L, -1))
-		return 3;
-	FunctionHead head;
-	lua_dump(L, FunctionHead::writer, &head);
-	if (!head.done() || head.bad)
-		return 3;
-	size_t at = 2 * head.intSize();
-	int parameters = head.rest[at + 1];
-	int vararg = head.rest[at + 2];
-	if (vararg != 0 || parameters >= 3)
+	int parameters;
+	bool vararg;
+	if (!readFunctionParameters(L, parameters, vararg) || vararg || parameters >= 3)
 		return 3;
 	return parameters;
 }
