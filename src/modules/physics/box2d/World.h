@@ -34,11 +34,9 @@
 // lock (a proxy's __gc destroys under it) and after every mailbox lock, and nothing that
 // holds it takes either.
 
-#include "ContactPoint.h"
-#include "ManifoldTable.h"
+#include "ContactBuffer.h"
 
 #include "core/Object.h"
-#include "LuaValue.h"
 
 #include <box2d/box2d.h>
 
@@ -58,30 +56,9 @@ namespace box2d
 
 class ShapeData;
 
-class World : public Object, public b2ContactListener
+class World : public Object
 {
 public:
-	// A contact list and the Lua function that receives it.
-	struct ContactCallback
-	{
-		LuaValue *ref = nullptr;
-		// How many of its three arguments (two shape values and a Contact) the
-		// callback receives; it is called with no more.
-		int arguments = 3;
-		std::vector<ContactPoint> contacts;
-
-		ContactCallback() {}
-		~ContactCallback();
-		// Buffers one contact point when the list has a callback.
-		void add(World *world, b2Contact *contact, const b2WorldManifold &wm, int point);
-		// Drops every buffered contact point.
-		void clear();
-
-	private:
-		ContactCallback(const ContactCallback &) = delete;
-		ContactCallback &operator=(const ContactCallback &) = delete;
-	};
-
 	// box and gravity in pixels; meter in pixels per metre (at least 1).
 	World(const b2AABB &box, const b2Vec2 &gravity, bool sleep, int meter);
 	virtual ~World();
@@ -101,21 +78,9 @@ public:
 	// Steps the engine and delivers the buffered contacts on L.
 	Outcome update(lua_State *L, float dt);
 
-	// b2ContactListener: only buffer, never call Lua.
-	void BeginContact(b2Contact *contact) override;
-	void EndContact(b2Contact *contact) override;
-	void PreSolve(b2Contact *contact, const b2Manifold *oldManifold) override;
-
-	// How many of a contact callback's three arguments (two shape values and a Contact)
-	// the function on top of L receives: fewer only for a Lua function with fewer
-	// parameters and no varargs.
-	static int receivedArguments(lua_State *L);
-
-	// Work on L's stack, the World already removed. setCallbacks is false, and changes
-	// nothing, when a callback to replace lives in another thread's Lua state.
-	bool setCallbacks(lua_State *L);
-	// Returns the count of results.
-	int getCallbacks(lua_State *L);
+	// Work on L's stack, the World already removed (see ContactBuffer).
+	bool setCallbacks(lua_State *L) { return contacts.setCallbacks(L); }
+	int getCallbacks(lua_State *L) { return contacts.getCallbacks(L); }
 	int getGravity(lua_State *L);
 
 	void setGravity(float x, float y);
@@ -151,13 +116,13 @@ public:
 	bool checkBounds(b2Body *body);
 	// Shapes tell the world how many sensor fixtures it has (sensor contacts need a
 	// pass of their own before every step).
-	void countSensor(int delta) { sensors += delta; }
+	void countSensor(int delta) { contacts.countSensor(delta); }
 	// Engine joints that serve one of ours (a pulley's ropes) and that the game never
 	// sees: the joint count leaves them out.
 	void countHiddenJoint(int delta) { hiddenJoints += delta; }
 	// Takes over a destroyed shape's value: contact points buffered with it may still
 	// be waiting for delivery. Released once every list is empty.
-	void keep(ShapeData *data);
+	void keep(ShapeData *data) { contacts.keep(data); }
 
 private:
 	friend class WorldLock;
@@ -165,54 +130,19 @@ private:
 	World(const World &) = delete;
 	World &operator=(const World &) = delete;
 
-	// False when a callback lives in another thread's Lua state than L: it can be
-	// neither called nor replaced from L. (A callback whose Lua state has closed is
-	// gone: update drops it.)
-	bool isHome(lua_State *L) const;
-	// Under the lock: takes cb's next point for delivery on L (universe home) and
-	// pushes its callback and the shapes' values it receives; false once the list is
-	// done with.
-	bool takePoint(ContactCallback *cb, lua_State *L, const LuaValue::Universe *home, ContactPoint &p,
-		int &arguments);
 	void freeze(b2Body *body);
-	void forgetClosed();
-	void reportManifold(b2Contact *contact, const b2Manifold &from, const b2Manifold &to);
-	void reportRemoved(b2Contact *contact, const b2Manifold &m);
-	void updateSensors();
-	void startTracking();
-	void stopTracking();
-	bool wantsTracking() const;
-	// Delivers every list, inside one protected call; state in the members below, as
-	// nothing with a destructor may live in a frame that Lua's errors unwind.
-	static int deliverAll(lua_State *L);
-	bool deliver(lua_State *L);
-	bool listsEmpty() const;
-	void releaseKept();
 
 	// Recursive: a half-made object's destructor, run by the failing constructor inside
 	// a held scope, takes it again.
 	mutable std::recursive_mutex mutex;
 	b2World *world;
-	ContactCallback addCallback;
-	ContactCallback persistCallback;
-	ContactCallback removeCallback;
-	ContactCallback resultCallback;
+	ContactBuffer contacts;
 	int meter;
 
 	b2AABB box;
 	b2Body *ground;
 	float invDt;
-	bool delivering;
-	int sensors;
 	int hiddenJoints;
-	// The list being delivered and how many of its points have gone out.
-	ContactCallback *current;
-	size_t delivered;
-	// The last manifold reported for every touching contact, while any contact
-	// callback is set: Box2D's EndContact no longer has the points that ended.
-	bool tracking;
-	ManifoldTable manifolds;
-	std::vector<ShapeData *> kept;
 };
 
 // Holds a world's lock for a scope. Nothing in the scope may raise a Lua error (the lock
