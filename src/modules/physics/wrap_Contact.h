@@ -13,6 +13,9 @@ namespace box2d
 
 Contact *luax_checkcontact(lua_State *L, int idx);
 ProxyBinding<Contact, luax_checkcontact> bindingOf(Contact *);
+// Pushes a new Contact of p, owned by its proxy; metatable is the stack index of the
+// Contact metatable, or 0 when L has not registered the type. Raises "Out of memory.".
+void luax_pushcontact(lua_State *L, int metatable, World *world, const ContactPoint &p);
 int luaopen_contact(lua_State *L);
 
 } // box2d

@@ -1,14 +1,12 @@
 #include "ContactBuffer.h"
 
-#include "Contact.h"
 #include "Shape.h"
 #include "World.h"
 
 #include "core/FunctionHead.h"
 #include "core/runtime.h"
+#include "physics/wrap_Contact.h"
 #include "physics/wrap_Physics.h"
-
-#include <new>
 
 namespace vemo
 {
@@ -196,29 +194,7 @@ int ContactBuffer::deliverAll(lua_State *L)
 					break;
 			}
 			if (arguments >= 3)
-			{
-				if (registered)
-				{
-					// What luax_newtype makes, the metatable taken from the stack. The
-					// proxy comes first: should it fail, no Contact is left behind.
-					UserdataProxy *u = (UserdataProxy *) lua_newuserdata(L, sizeof(UserdataProxy));
-					u->flags = PHYSICS_CONTACT_T;
-					u->data = nullptr;
-					u->own = true;
-					lua_pushvalue(L, 1);
-					lua_setmetatable(L, -2);
-					u->data = new (std::nothrow) Contact(b->world, p);
-					if (u->data == nullptr)
-						return luaL_error(L, "Out of memory.");
-				}
-				else
-				{
-					Contact *c = new (std::nothrow) Contact(b->world, p);
-					if (c == nullptr)
-						return luaL_error(L, "Out of memory.");
-					luax_newtype(L, "Contact", PHYSICS_CONTACT_T, c, true);
-				}
-			}
+				luax_pushcontact(L, registered ? 1 : 0, b->world, p);
 			lua_call(L, arguments, 0);
 		}
 	}
