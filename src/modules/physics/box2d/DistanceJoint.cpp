@@ -32,7 +32,6 @@ DistanceJoint::DistanceJoint(Body *body1, Body *body2, float x1, float y1, float
 	b2Vec2 a2 = world->scaleDown(b2Vec2(x2, y2));
 	b2DistanceJointDef def;
 	def.Initialize(body1->getB2Body(), body2->getB2Body(), a1, a2);
-	def.userData.pointer = (uintptr_t) this;
 	length = b2Distance(a1, a2);
 	joint = (b2DistanceJoint *) createJoint(&def);
 	apply();

@@ -25,13 +25,14 @@ public:
 	void setDampingRatio(float ratio);
 	float getDampingRatio() const;
 
-	// Turns the frequency and the damping ratio into the engine's stiffness and damping
-	// for the bodies' masses as they are now. The engine keeps the stiffness, not the
-	// frequency: without this before every step, a mass set later would change how
-	// fast the spring swings.
-	void updateSpring();
+	// The engine keeps the stiffness, not the frequency: without updateSpring before
+	// every step, a mass set later would change how fast the spring swings.
+	void beforeStep() override { updateSpring(); }
 
 private:
+	// Turns the frequency and the damping ratio into the engine's stiffness and damping
+	// for the bodies' masses as they are now.
+	void updateSpring();
 	// The engine keeps a stiffness and a length range in place of a frequency: a
 	// rigid joint holds its range at the rest length, a spring leaves it open.
 	void apply();

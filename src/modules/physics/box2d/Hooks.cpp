@@ -11,8 +11,6 @@ namespace box2d
 
 extern const luaL_Reg joint_functions[] __attribute__((weak)) = {{nullptr, nullptr}};
 extern const lua_CFunction joint_types[] __attribute__((weak)) = {nullptr};
-__attribute__((weak)) void freezeJoints(World *, b2Body *) {}
-__attribute__((weak)) void prepareJoints(World *) {}
 
 } // box2d
 } // physics

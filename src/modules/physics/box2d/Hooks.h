@@ -9,8 +9,6 @@ extern "C" {
 #include <lua.h>
 }
 
-class b2Body;
-
 namespace vemo
 {
 namespace physics
@@ -23,16 +21,6 @@ extern const luaL_Reg joint_functions[];
 // Type openers of Joint and its kinds, null-ended; each is called with the module
 // table on top of the stack.
 extern const lua_CFunction joint_types[];
-
-class World;
-// Called by world just before it freezes body (disables it in the engine). A joint that
-// reads the body without being attached to it, a gear coupling a joint that hangs from
-// it, would go on reading the body's slot of a step it no longer takes part in: such
-// joints let go of their engine joint here.
-void freezeJoints(World *world, b2Body *body);
-// Called by world just before every step: joints bring what the engine keeps up to date
-// with what the game set (a spring's stiffness with the bodies' masses).
-void prepareJoints(World *world);
 
 } // box2d
 } // physics

@@ -44,7 +44,6 @@ MouseJoint::MouseJoint(Body *body, float x, float y)
 	def.bodyB = body->getB2Body();
 	def.target = world->scaleDown(b2Vec2(x, y));
 	def.maxForce = mass * 1000.0f;
-	def.userData.pointer = (uintptr_t) this;
 	joint = (b2MouseJoint *) createJoint(&def);
 	updateSpring();
 }

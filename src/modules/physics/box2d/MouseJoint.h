@@ -23,12 +23,14 @@ public:
 	void setMaxForce(float force);
 	float getMaxForce() const;
 
-	// Turns the spring's frequency and damping ratio into the engine's stiffness and
-	// damping for the body's mass as it is now (the engine keeps the stiffness): a
-	// mass set later leaves the pull as quick as before. Called before every step.
-	void updateSpring();
+	// A mass set later leaves the pull as quick as before.
+	void beforeStep() override { updateSpring(); }
 
 private:
+	// Turns the spring's frequency and damping ratio into the engine's stiffness and
+	// damping for the body's mass as it is now (the engine keeps the stiffness).
+	void updateSpring();
+
 	b2MouseJoint *joint;
 };
 

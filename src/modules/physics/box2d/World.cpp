@@ -1,6 +1,6 @@
 #include "World.h"
 
-#include "Hooks.h"
+#include "Joint.h"
 
 #include "core/Exception.h"
 
@@ -22,7 +22,7 @@ const int32 ITERATIONS = 10;
 } // anonymous namespace
 
 World::World(const b2AABB &worldBox, const b2Vec2 &gravity, bool sleep, int meter)
-	: world(nullptr), contacts(this), meter(meter), ground(nullptr), invDt(0.0f), hiddenJoints(0)
+	: world(nullptr), contacts(this), meter(meter), ground(nullptr), invDt(0.0f), hiddenJoints(0), joints(nullptr)
 {
 	if (meter < 1)
 		throw Exception("The meter must be at least 1.");
@@ -94,7 +94,8 @@ World::Outcome World::update(lua_State *L, float dt)
 			return DELIVERING;
 		contacts.forgetClosed();
 		contacts.updateSensors();
-		prepareJoints(this);
+		for (Joint *j = joints; j != nullptr; j = j->nextInWorld)
+			j->beforeStep();
 		world->Step(dt, ITERATIONS, ITERATIONS);
 		invDt = dt > 0.0f ? 1.0f / dt : 0.0f;
 
@@ -140,11 +141,38 @@ bool World::checkBounds(b2Body *b)
 
 void World::freeze(b2Body *b)
 {
-	freezeJoints(this, b);
+	for (Joint *j = joints; j != nullptr;)
+	{
+		// A joint may let go of its engine joint, and leave the list.
+		Joint *next = j->nextInWorld;
+		j->beforeFreeze(b);
+		j = next;
+	}
 	b->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
 	b->SetAngularVelocity(0.0f);
 	// Takes the body out of the broad phase; its contacts end here.
 	b->SetEnabled(false);
+}
+
+void World::addJoint(Joint *j)
+{
+	j->previousInWorld = nullptr;
+	j->nextInWorld = joints;
+	if (joints != nullptr)
+		joints->previousInWorld = j;
+	joints = j;
+}
+
+void World::removeJoint(Joint *j)
+{
+	if (j->previousInWorld != nullptr)
+		j->previousInWorld->nextInWorld = j->nextInWorld;
+	else if (joints == j)
+		joints = j->nextInWorld;
+	if (j->nextInWorld != nullptr)
+		j->nextInWorld->previousInWorld = j->previousInWorld;
+	j->previousInWorld = nullptr;
+	j->nextInWorld = nullptr;
 }
 
 int World::getGravity(lua_State *L)

@@ -21,7 +21,7 @@
 //   - a joint that depends on other joints (a gear) must keep them alive itself.
 // A body that leaves the world box is frozen (see Body::isFrozen): it is disabled in
 // the engine, which keeps its joints but stops simulating them. Only a gear that couples
-// a joint hanging from that body loses its engine joint (freezeJoints in Hooks.h): the
+// a joint hanging from that body loses its engine joint (Joint::beforeFreeze): the
 // engine's gear would go on reading the frozen body's slot of steps it takes no part in.
 //
 // Locking. A world and everything in it may be used from several threads at once (its
@@ -54,6 +54,7 @@ namespace physics
 namespace box2d
 {
 
+class Joint;
 class ShapeData;
 
 class World : public Object
@@ -123,6 +124,10 @@ public:
 	// Takes over a destroyed shape's value: contact points buffered with it may still
 	// be waiting for delivery. Released once every list is empty.
 	void keep(ShapeData *data) { contacts.keep(data); }
+	// The joints of ours that have an engine joint here, whose hooks the step and
+	// freezing call; a joint adds and removes itself with its engine joint.
+	void addJoint(Joint *joint);
+	void removeJoint(Joint *joint);
 
 private:
 	friend class WorldLock;
@@ -143,6 +148,8 @@ private:
 	b2Body *ground;
 	float invDt;
 	int hiddenJoints;
+	// The head of the list addJoint keeps.
+	Joint *joints;
 };
 
 // Holds a world's lock for a scope. Nothing in the scope may raise a Lua error (the lock
