@@ -48,6 +48,14 @@ int w_Joint_destroy(lua_State *L);
 	{"getCollideConnected", getter<Joint, &Joint::getCollideConnected>}, \
 	{"destroy", w_Joint_destroy}
 
+// The module's joint constructors.
+int w_newDistanceJoint(lua_State *L);
+int w_newMouseJoint(lua_State *L);
+int w_newRevoluteJoint(lua_State *L);
+int w_newPrismaticJoint(lua_State *L);
+int w_newPulleyJoint(lua_State *L);
+int w_newGearJoint(lua_State *L);
+
 int luaopen_joint(lua_State *L);
 int luaopen_mousejoint(lua_State *L);
 int luaopen_distancejoint(lua_State *L);

@@ -1,8 +1,6 @@
-// The physics module's joint constructors and the joint types, handed to the module
-// through the two tables at the bottom.
+// The physics module's joint constructors.
 #include "wrap_Joint.h"
 
-#include "box2d/Hooks.h"
 #include "wrap_Body.h"
 
 namespace vemo
@@ -109,27 +107,6 @@ int w_newGearJoint(lua_State *L)
 	luax_catchexcept(L, [&]() { WorldLock lock(joint1->getWorld()); j = new GearJoint(joint1, joint2, ratio); });
 	return pushjoint(L, j, "GearJoint", PHYSICS_GEAR_JOINT_T);
 }
-
-extern const luaL_Reg joint_functions[] = {
-	{"newDistanceJoint", w_newDistanceJoint},
-	{"newMouseJoint", w_newMouseJoint},
-	{"newRevoluteJoint", w_newRevoluteJoint},
-	{"newPrismaticJoint", w_newPrismaticJoint},
-	{"newPulleyJoint", w_newPulleyJoint},
-	{"newGearJoint", w_newGearJoint},
-	{nullptr, nullptr},
-};
-
-extern const lua_CFunction joint_types[] = {
-	luaopen_joint,
-	luaopen_mousejoint,
-	luaopen_distancejoint,
-	luaopen_prismaticjoint,
-	luaopen_revolutejoint,
-	luaopen_pulleyjoint,
-	luaopen_gearjoint,
-	nullptr,
-};
 
 } // box2d
 } // physics

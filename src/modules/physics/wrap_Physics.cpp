@@ -1,11 +1,11 @@
 #include "wrap_Physics.h"
 
-#include "box2d/Hooks.h"
 #include "box2d/LuaValue.h"
 #include "box2d/Physics.h"
 #include "wrap_Body.h"
 #include "wrap_CircleShape.h"
 #include "wrap_Contact.h"
+#include "wrap_Joint.h"
 #include "wrap_PolygonShape.h"
 #include "wrap_Shape.h"
 #include "wrap_World.h"
@@ -241,6 +241,12 @@ const luaL_Reg module_functions[] = {
 	{"newCircleShape", w_newCircleShape},
 	{"newRectangleShape", w_newRectangleShape},
 	{"newPolygonShape", w_newPolygonShape},
+	{"newDistanceJoint", w_newDistanceJoint},
+	{"newMouseJoint", w_newMouseJoint},
+	{"newRevoluteJoint", w_newRevoluteJoint},
+	{"newPrismaticJoint", w_newPrismaticJoint},
+	{"newPulleyJoint", w_newPulleyJoint},
+	{"newGearJoint", w_newGearJoint},
 	{nullptr, nullptr},
 };
 
@@ -251,6 +257,13 @@ const lua_CFunction module_types[] = {
 	luaopen_shape,
 	luaopen_circleshape,
 	luaopen_polygonshape,
+	luaopen_joint,
+	luaopen_mousejoint,
+	luaopen_distancejoint,
+	luaopen_prismaticjoint,
+	luaopen_revolutejoint,
+	luaopen_pulleyjoint,
+	luaopen_gearjoint,
 	nullptr,
 };
 
@@ -267,13 +280,5 @@ extern "C" int luaopen_vemo_physics(lua_State *L)
 	vemo::luax_moduleinstance(L, instance, [] { return new Physics(); });
 
 	vemo::luax_register_module(L, vemo::WrappedModule(instance, "physics", vemo::MODULE_T, module_functions, module_types));
-
-	// The joint half registers into the same table, the way the module's own types did.
-	lua_getglobal(L, "vemo");
-	lua_getfield(L, -1, "physics");
-	luaL_register(L, nullptr, joint_functions);
-	for (const lua_CFunction *t = joint_types; *t != nullptr; ++t)
-		(*t)(L);
-	lua_pop(L, 2);
 	return 0;
 }
