@@ -38,12 +38,12 @@ Contact::~Contact()
 float Contact::getSeparation() const
 {
 	WorldLock lock(world);
-	return world->scaleUp(point.separation);
+	return world->toPixels(point.separation);
 }
 
 int Contact::pushScaled(lua_State *L, const b2Vec2 &v) const
 {
-	b2Vec2 s = world->scaleUp(v);
+	b2Vec2 s = world->toPixels(v);
 	lua_pushnumber(L, s.x);
 	lua_pushnumber(L, s.y);
 	return 2;

@@ -118,8 +118,8 @@ int Joint::getAnchors(lua_State *L)
 	}
 	else
 		static_cast<GearJoint *>(this)->getEngineAnchors(a1, a2);
-	a1 = world->scaleUp(a1);
-	a2 = world->scaleUp(a2);
+	a1 = world->toPixels(a1);
+	a2 = world->toPixels(a2);
 	lua_pushnumber(L, a1.x);
 	lua_pushnumber(L, a1.y);
 	lua_pushnumber(L, a2.x);

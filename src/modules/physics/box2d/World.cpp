@@ -26,11 +26,11 @@ World::World(const b2AABB &worldBox, const b2Vec2 &gravity, bool sleep, int mete
 {
 	if (meter < 1)
 		throw Exception("The meter must be at least 1.");
-	box = scaleDown(worldBox);
+	box = toMetres(worldBox);
 	if (!box.IsValid())
 		throw Exception("Box2D error: worldAABB.IsValid()");
 
-	world = new b2World(scaleDown(gravity));
+	world = new b2World(toMetres(gravity));
 	world->SetAllowSleeping(sleep);
 	world->SetContactListener(&contacts);
 
@@ -45,41 +45,41 @@ World::~World()
 	world = nullptr;
 }
 
-void World::scaleDown(float &x, float &y) const
+void World::toMetres(float &x, float &y) const
 {
-	x = scaleDown(x);
-	y = scaleDown(y);
+	x = toMetres(x);
+	y = toMetres(y);
 }
 
-void World::scaleUp(float &x, float &y) const
+void World::toPixels(float &x, float &y) const
 {
-	x = scaleUp(x);
-	y = scaleUp(y);
+	x = toPixels(x);
+	y = toPixels(y);
 }
 
-b2Vec2 World::scaleDown(const b2Vec2 &v) const
+b2Vec2 World::toMetres(const b2Vec2 &v) const
 {
-	return b2Vec2(scaleDown(v.x), scaleDown(v.y));
+	return b2Vec2(toMetres(v.x), toMetres(v.y));
 }
 
-b2Vec2 World::scaleUp(const b2Vec2 &v) const
+b2Vec2 World::toPixels(const b2Vec2 &v) const
 {
-	return b2Vec2(scaleUp(v.x), scaleUp(v.y));
+	return b2Vec2(toPixels(v.x), toPixels(v.y));
 }
 
-b2AABB World::scaleDown(const b2AABB &aabb) const
+b2AABB World::toMetres(const b2AABB &aabb) const
 {
 	b2AABB r;
-	r.lowerBound = scaleDown(aabb.lowerBound);
-	r.upperBound = scaleDown(aabb.upperBound);
+	r.lowerBound = toMetres(aabb.lowerBound);
+	r.upperBound = toMetres(aabb.upperBound);
 	return r;
 }
 
-b2AABB World::scaleUp(const b2AABB &aabb) const
+b2AABB World::toPixels(const b2AABB &aabb) const
 {
 	b2AABB r;
-	r.lowerBound = scaleUp(aabb.lowerBound);
-	r.upperBound = scaleUp(aabb.upperBound);
+	r.lowerBound = toPixels(aabb.lowerBound);
+	r.upperBound = toPixels(aabb.upperBound);
 	return r;
 }
 
@@ -180,7 +180,7 @@ int World::getGravity(lua_State *L)
 	b2Vec2 g;
 	{
 		WorldLock lock(this);
-		g = scaleUp(world->GetGravity());
+		g = toPixels(world->GetGravity());
 	}
 	lua_pushnumber(L, g.x);
 	lua_pushnumber(L, g.y);
@@ -190,7 +190,7 @@ int World::getGravity(lua_State *L)
 void World::setGravity(float x, float y)
 {
 	WorldLock lock(this);
-	world->SetGravity(scaleDown(b2Vec2(x, y)));
+	world->SetGravity(toMetres(b2Vec2(x, y)));
 }
 
 void World::setAllowSleep(bool allow)

@@ -92,15 +92,16 @@ public:
 	void setMeter(int meter);
 	int getMeter() const;
 
-	// Meter scaling: down divides by the meter (pixels to metres), up multiplies.
-	float scaleDown(float x) const { return x / (float) meter; }
-	float scaleUp(float x) const { return (float) meter * x; }
-	void scaleDown(float &x, float &y) const;
-	void scaleUp(float &x, float &y) const;
-	b2Vec2 scaleDown(const b2Vec2 &v) const;
-	b2Vec2 scaleUp(const b2Vec2 &v) const;
-	b2AABB scaleDown(const b2AABB &aabb) const;
-	b2AABB scaleUp(const b2AABB &aabb) const;
+	// Lengths between pixels and metres, by the meter (pixels per metre); the pairs
+	// convert in place.
+	float toMetres(float x) const { return x / (float) meter; }
+	float toPixels(float x) const { return (float) meter * x; }
+	void toMetres(float &x, float &y) const;
+	void toPixels(float &x, float &y) const;
+	b2Vec2 toMetres(const b2Vec2 &v) const;
+	b2Vec2 toPixels(const b2Vec2 &v) const;
+	b2AABB toMetres(const b2AABB &aabb) const;
+	b2AABB toPixels(const b2AABB &aabb) const;
 
 	b2World *getB2World() const { return world; }
 	// The static body without shapes at the origin (mouse joints hang on it).
