@@ -18,11 +18,11 @@ public:
 	DistanceJoint(Body *body1, Body *body2, float x1, float y1, float x2, float y2);
 	virtual ~DistanceJoint();
 
-	void setLength(float length);
-	float getLength() const;
-	void setFrequency(float hz);
-	float getFrequency() const;
-	void setDampingRatio(float ratio);
+	void setLength(float length); ///< pixels
+	float getLength() const; ///< pixels
+	void setFrequency(float hz); ///< hertz; 0 is rigid
+	float getFrequency() const; ///< hertz
+	void setDampingRatio(float ratio); ///< 1 is critical damping
 	float getDampingRatio() const;
 
 	// The engine keeps the stiffness, not the frequency: without updateSpring before
@@ -39,8 +39,8 @@ private:
 
 	b2DistanceJoint *joint;
 	// The rest length as set (metres): the engine keeps none shorter than its slop.
-	float length;
-	float frequency;
+	float length; ///< rest length in metres
+	float frequency; ///< hertz
 	float dampingRatio;
 };
 

@@ -32,9 +32,9 @@ public:
 
 	World *getWorld() const { return world; }
 	Type getType() const;
-	int getAnchors(lua_State *L);
-	int getReactionForce(lua_State *L);
-	float getReactionTorque();
+	int getAnchors(lua_State *L); ///< pushes both anchors in pixels, world frame
+	int getReactionForce(lua_State *L); ///< pushes newtons, over the last step
+	float getReactionTorque(); ///< newton-metres, over the last step
 	void setCollideConnected(bool collide);
 	bool getCollideConnected() const;
 

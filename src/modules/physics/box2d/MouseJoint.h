@@ -18,10 +18,10 @@ public:
 	MouseJoint(Body *body, float x, float y);
 	virtual ~MouseJoint();
 
-	void setTarget(float x, float y);
-	int getTarget(lua_State *L);
-	void setMaxForce(float force);
-	float getMaxForce() const;
+	void setTarget(float x, float y); ///< pixels, world frame
+	int getTarget(lua_State *L); ///< pushes pixels, world frame
+	void setMaxForce(float force); ///< newtons
+	float getMaxForce() const; ///< newtons
 
 	// A mass set later leaves the pull as quick as before.
 	void beforeStep() override { updateSpring(); }

@@ -60,7 +60,7 @@ class ShapeData;
 class World : public Object
 {
 public:
-	// box and gravity in pixels; meter in pixels per metre (at least 1).
+	// box in pixels; gravity in pixels per second²; meter in pixels per metre (at least 1).
 	World(const b2AABB &box, const b2Vec2 &gravity, bool sleep, int meter);
 	virtual ~World();
 
@@ -77,20 +77,20 @@ public:
 	};
 
 	// Steps the engine and delivers the buffered contacts on L.
-	Outcome update(lua_State *L, float dt);
+	Outcome update(lua_State *L, float dt); ///< dt in seconds
 
 	// Work on L's stack, the World already removed (see ContactBuffer).
 	bool setCallbacks(lua_State *L) { return contacts.setCallbacks(L); }
 	int getCallbacks(lua_State *L) { return contacts.getCallbacks(L); }
-	int getGravity(lua_State *L);
+	int getGravity(lua_State *L); ///< pushes pixels per second²
 
-	void setGravity(float x, float y);
+	void setGravity(float x, float y); ///< pixels per second²
 	void setAllowSleep(bool allow);
 	bool isAllowSleep() const;
 	int getBodyCount() const;
 	int getJointCount() const;
-	void setMeter(int meter);
-	int getMeter() const;
+	void setMeter(int meter); ///< pixels per metre
+	int getMeter() const; ///< pixels per metre
 
 	// Lengths between pixels and metres, by the meter (pixels per metre); the pairs
 	// convert in place.
@@ -109,10 +109,9 @@ public:
 	bool isLocked() const { return world->IsLocked(); }
 	// 1 / dt of the last update (0 before the first, or after a step of 0): what the
 	// engine's reaction getters want to report the force of the last step.
-	float getInverseStep() const { return invDt; }
+	float getInverseStep() const { return invDt; } ///< per second
 
-	// The world box in metres.
-	const b2AABB &getBox() const { return box; }
+	const b2AABB &getBox() const { return box; } ///< metres
 	// Freezes body when one of its shapes lies wholly outside the world box; true
 	// when it is (or already was) frozen.
 	bool checkBounds(b2Body *body);
@@ -143,9 +142,9 @@ private:
 	mutable std::recursive_mutex mutex;
 	b2World *world;
 	ContactBuffer contacts;
-	int meter;
+	int meter; ///< pixels per metre
 
-	b2AABB box;
+	b2AABB box; ///< metres
 	b2Body *ground;
 	float invDt;
 	int hiddenJoints;
