@@ -15,7 +15,7 @@ namespace
 
 // Pushes a new joint under its type, owned by the proxy.
 template <typename T>
-int pushjoint(lua_State *L, T *joint, const char *name, TypeBits type)
+int pushJoint(lua_State *L, T *joint, const char *name, TypeBits type)
 {
 	luax_newtype(L, name, type, (Object *) joint, true);
 	return 1;
@@ -34,7 +34,7 @@ int w_newDistanceJoint(lua_State *L)
 	float y2 = luax_checkfloat(L, 6);
 	DistanceJoint *j = nullptr;
 	luax_catchexcept(L, [&]() { WorldLock lock(body1->getWorld()); j = new DistanceJoint(body1, body2, x1, y1, x2, y2); });
-	return pushjoint(L, j, "DistanceJoint", PHYSICS_DISTANCE_JOINT_T);
+	return pushJoint(L, j, "DistanceJoint", PHYSICS_DISTANCE_JOINT_T);
 }
 
 int w_newMouseJoint(lua_State *L)
@@ -45,7 +45,7 @@ int w_newMouseJoint(lua_State *L)
 	float y = luax_checkfloat(L, 3);
 	MouseJoint *j = nullptr;
 	luax_catchexcept(L, [&]() { WorldLock lock(body->getWorld()); j = new MouseJoint(body, x, y); });
-	return pushjoint(L, j, "MouseJoint", PHYSICS_MOUSE_JOINT_T);
+	return pushJoint(L, j, "MouseJoint", PHYSICS_MOUSE_JOINT_T);
 }
 
 int w_newRevoluteJoint(lua_State *L)
@@ -57,7 +57,7 @@ int w_newRevoluteJoint(lua_State *L)
 	float y = luax_checkfloat(L, 4);
 	RevoluteJoint *j = nullptr;
 	luax_catchexcept(L, [&]() { WorldLock lock(body1->getWorld()); j = new RevoluteJoint(body1, body2, x, y); });
-	return pushjoint(L, j, "RevoluteJoint", PHYSICS_REVOLUTE_JOINT_T);
+	return pushJoint(L, j, "RevoluteJoint", PHYSICS_REVOLUTE_JOINT_T);
 }
 
 int w_newPrismaticJoint(lua_State *L)
@@ -71,7 +71,7 @@ int w_newPrismaticJoint(lua_State *L)
 	float ay = luax_checkfloat(L, 6);
 	PrismaticJoint *j = nullptr;
 	luax_catchexcept(L, [&]() { WorldLock lock(body1->getWorld()); j = new PrismaticJoint(body1, body2, x, y, ax, ay); });
-	return pushjoint(L, j, "PrismaticJoint", PHYSICS_PRISMATIC_JOINT_T);
+	return pushJoint(L, j, "PrismaticJoint", PHYSICS_PRISMATIC_JOINT_T);
 }
 
 int w_newPulleyJoint(lua_State *L)
@@ -94,7 +94,7 @@ int w_newPulleyJoint(lua_State *L)
 		j = new PulleyJoint(body1, body2, b2Vec2(gx1, gy1), b2Vec2(gx2, gy2), b2Vec2(x1, y1),
 		                    b2Vec2(x2, y2), ratio);
 	});
-	return pushjoint(L, j, "PulleyJoint", PHYSICS_PULLEY_JOINT_T);
+	return pushJoint(L, j, "PulleyJoint", PHYSICS_PULLEY_JOINT_T);
 }
 
 int w_newGearJoint(lua_State *L)
@@ -105,7 +105,7 @@ int w_newGearJoint(lua_State *L)
 	float ratio = luax_optfloat(L, 3, 1.0f);
 	GearJoint *j = nullptr;
 	luax_catchexcept(L, [&]() { WorldLock lock(joint1->getWorld()); j = new GearJoint(joint1, joint2, ratio); });
-	return pushjoint(L, j, "GearJoint", PHYSICS_GEAR_JOINT_T);
+	return pushJoint(L, j, "GearJoint", PHYSICS_GEAR_JOINT_T);
 }
 
 } // box2d

@@ -24,7 +24,7 @@ namespace physics
 namespace
 {
 
-float tofinite(lua_State *L, int idx, lua_Number d)
+float toFiniteFloat(lua_State *L, int idx, lua_Number d)
 {
 	if (!(std::fabs(d) <= FLT_MAX))
 		luaL_argerror(L, idx, "finite number expected");
@@ -35,7 +35,7 @@ float tofinite(lua_State *L, int idx, lua_Number d)
 
 float luax_checkfloat(lua_State *L, int idx)
 {
-	return tofinite(L, idx, luaL_checknumber(L, idx));
+	return toFiniteFloat(L, idx, luaL_checknumber(L, idx));
 }
 
 float luax_optfloat(lua_State *L, int idx, float def)
@@ -47,7 +47,7 @@ float luax_optfloat(lua_State *L, int idx, float def)
 
 float luax_tofloat(lua_State *L, int idx)
 {
-	return tofinite(L, idx, lua_tonumber(L, idx));
+	return toFiniteFloat(L, idx, lua_tonumber(L, idx));
 }
 
 box2d::LuaValue *luax_refvalue(lua_State *L)

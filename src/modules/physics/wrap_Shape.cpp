@@ -14,7 +14,7 @@ namespace
 
 // An integer argument as its low bits; NaN and infinity are refused, and a number too
 // large for any integer counts as 0, as it has no low bits worth keeping.
-int checkbits(lua_State *L, int idx)
+int checkFilterBits(lua_State *L, int idx)
 {
 	lua_Number d = luaL_checknumber(L, idx);
 	if (!std::isfinite(d))
@@ -53,9 +53,9 @@ int w_Shape_setFilterData(lua_State *L)
 {
 	Shape *t = luax_checkshape(L, 1);
 	int v[3];
-	v[0] = checkbits(L, 2);
-	v[1] = checkbits(L, 3);
-	v[2] = checkbits(L, 4);
+	v[0] = checkFilterBits(L, 2);
+	v[1] = checkFilterBits(L, 3);
+	v[2] = checkFilterBits(L, 4);
 	t->setFilterData(v);
 	return 0;
 }
@@ -74,7 +74,7 @@ int w_Shape_getFilterData(lua_State *L)
 int w_Shape_setGroupIndex(lua_State *L)
 {
 	Shape *t = luax_checkshape(L, 1);
-	t->setGroupIndex(checkbits(L, 2));
+	t->setGroupIndex(checkFilterBits(L, 2));
 	return 0;
 }
 

@@ -16,7 +16,7 @@ namespace box2d
 namespace
 {
 
-bool finite(float x)
+bool isFinite(float x)
 {
 	return std::isfinite(x);
 }
@@ -287,7 +287,7 @@ void Body::setMassFromShapes()
 	else
 		I = 0.0f;
 
-	if (!finite(m) || !finite(c.x) || !finite(c.y) || !finite(I))
+	if (!isFinite(m) || !isFinite(c.x) || !isFinite(c.y) || !isFinite(I))
 		throw Exception("Box2D error: mass data out of range");
 
 	setMassData(m, c, I);
@@ -334,16 +334,16 @@ void Body::applyMassData(float m, const b2Vec2 &c, float I)
 	md.mass = m;
 	md.center = c;
 	md.I = 0.0f;
-	if (!finite(1.0f / engineMass))
+	if (!isFinite(1.0f / engineMass))
 		throw Exception("Box2D error: mass data out of range");
 	if (I > 0.0f)
 	{
 		float shift = engineMass * b2Dot(c, c);
 		float origin = I + shift;
-		for (int guard = 0; guard < 4 && finite(origin) && !(origin - shift > 0.0f); ++guard)
+		for (int guard = 0; guard < 4 && isFinite(origin) && !(origin - shift > 0.0f); ++guard)
 			origin = std::nextafter(origin, INFINITY);
 		float left = origin - shift;
-		if (!finite(shift) || !finite(origin) || !(left > 0.0f) || !finite(1.0f / left))
+		if (!isFinite(shift) || !isFinite(origin) || !(left > 0.0f) || !isFinite(1.0f / left))
 			throw Exception("Box2D error: mass data out of range");
 		md.I = origin;
 	}

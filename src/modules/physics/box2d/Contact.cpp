@@ -41,7 +41,7 @@ float Contact::getSeparation() const
 	return world->toPixels(point.separation);
 }
 
-int Contact::pushScaled(lua_State *L, const b2Vec2 &v) const
+int Contact::pushInPixels(lua_State *L, const b2Vec2 &v) const
 {
 	b2Vec2 s = world->toPixels(v);
 	lua_pushnumber(L, s.x);
@@ -52,19 +52,19 @@ int Contact::pushScaled(lua_State *L, const b2Vec2 &v) const
 int Contact::getPosition(lua_State *L) const
 {
 	WorldLock lock(world);
-	return pushScaled(L, point.position);
+	return pushInPixels(L, point.position);
 }
 
 int Contact::getVelocity(lua_State *L) const
 {
 	WorldLock lock(world);
-	return pushScaled(L, point.velocity);
+	return pushInPixels(L, point.velocity);
 }
 
 int Contact::getNormal(lua_State *L) const
 {
 	WorldLock lock(world);
-	return pushScaled(L, point.normal);
+	return pushInPixels(L, point.normal);
 }
 
 } // box2d

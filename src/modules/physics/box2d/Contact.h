@@ -38,7 +38,7 @@ private:
 	Contact(const Contact &) = delete;
 	Contact &operator=(const Contact &) = delete;
 
-	int pushScaled(lua_State *L, const b2Vec2 &v) const;
+	int pushInPixels(lua_State *L, const b2Vec2 &v) const;
 
 	ContactPoint point;
 	World *world;

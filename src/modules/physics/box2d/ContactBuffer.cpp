@@ -23,7 +23,7 @@ bool isSensorContact(b2Contact *c)
 	return c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
 }
 
-void worldManifold(b2Contact *c, const b2Manifold &m, b2WorldManifold &wm)
+void makeWorldManifold(b2Contact *c, const b2Manifold &m, b2WorldManifold &wm)
 {
 	b2Fixture *a = c->GetFixtureA();
 	b2Fixture *b = c->GetFixtureB();
@@ -31,7 +31,7 @@ void worldManifold(b2Contact *c, const b2Manifold &m, b2WorldManifold &wm)
 		b->GetBody()->GetTransform(), b->GetShape()->m_radius);
 }
 
-void evaluate(b2Contact *c, b2Manifold &m)
+void evaluateManifold(b2Contact *c, b2Manifold &m)
 {
 	c->Evaluate(&m, c->GetFixtureA()->GetBody()->GetTransform(), c->GetFixtureB()->GetBody()->GetTransform());
 }
@@ -239,7 +239,7 @@ void ContactBuffer::reportManifold(b2Contact *c, const b2Manifold &from, const b
 	if (to.pointCount > 0 && (addCallback.ref != nullptr || persistCallback.ref != nullptr))
 	{
 		b2WorldManifold wm;
-		worldManifold(c, to, wm);
+		makeWorldManifold(c, to, wm);
 		for (int i = 0; i < to.pointCount; ++i)
 		{
 			if (s2[i] == b2_addState)
@@ -257,7 +257,7 @@ void ContactBuffer::reportManifold(b2Contact *c, const b2Manifold &from, const b
 		if (removed)
 		{
 			b2WorldManifold wm;
-			worldManifold(c, from, wm);
+			makeWorldManifold(c, from, wm);
 			for (int i = 0; i < from.pointCount; ++i)
 			{
 				if (s1[i] == b2_removeState)
@@ -272,7 +272,7 @@ void ContactBuffer::reportRemoved(b2Contact *c, const b2Manifold &m)
 	if (removeCallback.ref == nullptr || m.pointCount == 0)
 		return;
 	b2WorldManifold wm;
-	worldManifold(c, m, wm);
+	makeWorldManifold(c, m, wm);
 	for (int i = 0; i < m.pointCount; ++i)
 		removeCallback.add(c, wm, i);
 }
@@ -284,7 +284,7 @@ void ContactBuffer::BeginContact(b2Contact *c)
 	if (!tracking || !isSensorContact(c))
 		return;
 	b2Manifold m;
-	evaluate(c, m);
+	evaluateManifold(c, m);
 	b2Manifold &last = manifolds.get(c);
 	last.pointCount = 0;
 	reportManifold(c, last, m);
@@ -321,7 +321,7 @@ void ContactBuffer::updateSensors()
 		if (!isSensorContact(c))
 			return;
 		b2Manifold m;
-		evaluate(c, m);
+		evaluateManifold(c, m);
 		reportManifold(c, last, m);
 		last = m;
 	});
@@ -342,7 +342,7 @@ void ContactBuffer::startTracking()
 			continue;
 		b2Manifold m;
 		if (isSensorContact(c))
-			evaluate(c, m);
+			evaluateManifold(c, m);
 		else
 			m = *c->GetManifold();
 		manifolds.get(c) = m;
