@@ -12,42 +12,39 @@ Body *luax_checkbody(lua_State *L, int idx)
 	return luax_checkalive<Body>(L, idx, "Body", PHYSICS_BODY_T);
 }
 
-int w_Body_applyImpulse(lua_State *L)
+namespace
+{
+
+// A vector applied at the centre of mass (x, y) or at a world point (x, y, px, py).
+int applyVector(lua_State *L, void (Body::*atCentre)(float, float), void (Body::*atPoint)(float, float, float, float))
 {
 	Body *t = luax_checkbody(L, 1);
 	float x = luax_checkfloat(L, 2);
 	float y = luax_checkfloat(L, 3);
 	int n = lua_gettop(L);
 	if (n == 3)
-		t->applyImpulse(x, y);
+		(t->*atCentre)(x, y);
 	else if (n == 5)
 	{
 		float px = luax_checkfloat(L, 4);
 		float py = luax_checkfloat(L, 5);
-		t->applyImpulse(x, y, px, py);
+		(t->*atPoint)(x, y, px, py);
 	}
 	else
 		return luaL_error(L, "Wrong number of parameters.");
 	return 0;
 }
 
+} // anonymous namespace
+
+int w_Body_applyImpulse(lua_State *L)
+{
+	return applyVector(L, &Body::applyImpulse, &Body::applyImpulse);
+}
+
 int w_Body_applyForce(lua_State *L)
 {
-	Body *t = luax_checkbody(L, 1);
-	float x = luax_checkfloat(L, 2);
-	float y = luax_checkfloat(L, 3);
-	int n = lua_gettop(L);
-	if (n == 3)
-		t->applyForce(x, y);
-	else if (n == 5)
-	{
-		float px = luax_checkfloat(L, 4);
-		float py = luax_checkfloat(L, 5);
-		t->applyForce(x, y, px, py);
-	}
-	else
-		return luaL_error(L, "Wrong number of parameters.");
-	return 0;
+	return applyVector(L, &Body::applyForce, &Body::applyForce);
 }
 
 int w_Body_destroy(lua_State *L)
