@@ -24,7 +24,8 @@ public:
 	const char *getName() const override;
 
 	World *newWorld(float w, float h); ///< the box from -w, -h to w, h; no gravity
-	World *newWorld(float x1, float y1, float x2, float y2, float gx, float gy, bool sleep); ///< gravity in pixels per second²
+	// Gravity in pixels per second²; meter in pixels per metre.
+	World *newWorld(float x1, float y1, float x2, float y2, float gx, float gy, bool sleep);
 	World *newWorld(float x1, float y1, float x2, float y2, float gx, float gy, bool sleep, int meter);
 
 	Body *newBody(World *world, float x, float y, float mass, float inertia); ///< kilograms, kg·m²
@@ -33,7 +34,8 @@ public:
 	CircleShape *newCircleShape(Body *body, float x, float y, float radius);
 	PolygonShape *newRectangleShape(Body *body, float w, float h);
 	PolygonShape *newRectangleShape(Body *body, float x, float y, float w, float h);
-	PolygonShape *newRectangleShape(Body *body, float x, float y, float w, float h, float angle); ///< angle in radians
+	// angle in radians.
+	PolygonShape *newRectangleShape(Body *body, float x, float y, float w, float h, float angle);
 	// Corners in pixels, counter-clockwise.
 	PolygonShape *newPolygonShape(Body *body, const b2Vec2 *corners, int count);
 };
