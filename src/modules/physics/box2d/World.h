@@ -6,8 +6,8 @@
 //
 // Ownership runs one way only. A Body retains its World; a shape retains its Body; a
 // joint retains its Body (or Bodies); a Contact handed to Lua retains its World. The
-// World keeps no reference to any of them, and contacts waiting in its lists hold none
-// on it (so a world with buffered contacts is still freed when the game drops it).
+// World keeps no reference to any of them, and contacts waiting in its ContactBuffer
+// hold none on it (so a world with buffered contacts is still freed when the game drops it).
 //
 // Destruction and joints. Box2D 2.4 destroys the joints attached to a body in
 // b2World::DestroyBody and everything left in ~b2World. Neither can happen behind a
@@ -15,9 +15,11 @@
 // ~Body (the only caller of DestroyBody) runs when no joint of ours is left on that
 // body, and the b2World is deleted after the last Body. That is why the world
 // installs no b2DestructionListener. The rules for joint code are:
-//   - create the b2Joint with getB2World()->CreateJoint() and destroy it with
-//     getB2World()->DestroyJoint() in the joint's own destructor, before releasing
-//     the bodies;
+//   - create the b2Joint with Joint::createJoint(), which also puts the joint on the
+//     world's list of joints whose hooks it calls, and destroy it with
+//     Joint::destroyJoint() in the joint's own destructor, under the lock, before
+//     releasing the bodies (an engine joint that serves one of ours, such as a
+//     pulley's rope, goes through the b2World and carries no hooks);
 //   - a joint that depends on other joints (a gear) must keep them alive itself.
 // A body that leaves the world box is frozen (see Body::isFrozen): it is disabled in
 // the engine, which keeps its joints but stops simulating them. Only a gear that couples
