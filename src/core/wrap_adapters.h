@@ -12,6 +12,8 @@
 //   static T *self(lua_State *L);            the checked object, or a Lua error
 //   static const int FIRST;                  the index of the first argument
 //   check(L, idx, Tag<V>()) / push(L, v)     the conversions of the value types (LuaValues)
+// and may declare static const bool SELF_LAST = true to check the arguments before the
+// object (a module's functions that have always done so).
 
 #include "runtime.h"
 
@@ -105,16 +107,31 @@ void pushOutput(lua_State *L, const Values &values)
 		B::push(L, std::get<I>(values));
 }
 
+// Whether a binding checks its object after the arguments.
+template <typename B, typename = void>
+struct SelfLast : std::false_type
+{
+};
+
+template <typename B>
+struct SelfLast<B, std::void_t<decltype(B::SELF_LAST)>> : std::integral_constant<bool, B::SELF_LAST>
+{
+};
+
 template <auto f, typename T, typename B, size_t... I>
 int call(lua_State *L, std::index_sequence<I...>)
 {
 	using M = Member<decltype(f)>;
 	using Parameters = typename M::Parameters;
 	using R = typename M::Result;
-	T *self = B::self(L);
+	T *self = nullptr;
+	if constexpr (!SelfLast<B>::value)
+		self = B::self(L);
 	std::tuple<std::decay_t<std::tuple_element_t<I, Parameters>>...> values;
 	// Left to right: an error names the first bad argument, as a hand-written check would.
 	(checkArgument<B, Parameters, I>(L, values), ...);
+	if constexpr (SelfLast<B>::value)
+		self = B::self(L);
 	constexpr int outputs = (int) outputsIn<Parameters>(std::index_sequence<I...>());
 	if constexpr (std::is_void<R>::value)
 	{

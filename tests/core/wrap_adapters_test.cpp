@@ -59,6 +59,26 @@ struct GaugeBinding : vemo::LuaValues
 
 GaugeBinding bindingOf(Gauge *);
 
+// A module's functions: no object on the stack, the arguments from 1, checked first.
+struct Panel : Gauge
+{
+};
+
+struct PanelBinding : vemo::LuaValues
+{
+	using Type = Panel;
+	static const int FIRST = 1;
+	static const bool SELF_LAST = true;
+	static Panel *self(lua_State *L)
+	{
+		if (gauge == nullptr)
+			luaL_error(L, "The panel module is not loaded.");
+		return (Panel *) gauge;
+	}
+};
+
+PanelBinding bindingOf(Panel *);
+
 } // adaptertest
 
 namespace
@@ -170,6 +190,27 @@ TEST_F(Adapters, TheObjectIsCheckedBeforeAnyArgument)
 	EXPECT_EQ(call(setter<Gauge, &Gauge::setLevel>, "'x'", false), "error: Not a Gauge.");
 	EXPECT_EQ(call(getter<Gauge, &Gauge::getLevel>, "", false), "error: Not a Gauge.");
 	EXPECT_EQ(call(vemo::stackMethod<Gauge, &Gauge::pushAll>, "", false), "error: Not a Gauge.");
+}
+
+TEST_F(Adapters, AModuleChecksItsArgumentsFirst)
+{
+	// The light userdata call() passes is a first argument here: a number is wanted.
+	EXPECT_EQ(call(setter<Panel, &Panel::setLevel>, "", false),
+		"error: bad argument #1 to '?' (number expected, got nil)");
+	lua_settop(L, 0);
+	lua_pushcfunction(L, (setter<Panel, &Panel::setLevel>));
+	lua_pushnumber(L, 6);
+	ASSERT_EQ(lua_pcall(L, 1, 0, 0), 0);
+	EXPECT_EQ(g.level, 6.0f);
+	gauge = nullptr;
+	lua_pushcfunction(L, (setter<Panel, &Panel::setLevel>));
+	lua_pushstring(L, "x");
+	ASSERT_NE(lua_pcall(L, 1, 0, 0), 0);
+	EXPECT_STREQ(lua_tostring(L, -1), "bad argument #1 to '?' (number expected, got string)");
+	lua_pushcfunction(L, (setter<Panel, &Panel::setLevel>));
+	lua_pushnumber(L, 1);
+	ASSERT_NE(lua_pcall(L, 1, 0, 0), 0);
+	EXPECT_STREQ(lua_tostring(L, -1), "The panel module is not loaded.");
 }
 
 TEST_F(Adapters, AnExceptionBecomesALuaError)
