@@ -205,17 +205,17 @@ int w_newPolygonShape(lua_State *L)
 	PolygonShape *s = nullptr;
 	luax_catchexcept(L, [&]() {
 		// From the last pair back to the first, as they come off the stack.
-		std::vector<point2d> points;
+		std::vector<HullPoint> points;
 		points.reserve(pairs);
 		for (int i = 0; i < pairs; ++i)
 		{
 			float x = (float) lua_tonumber(L, -2);
 			float y = (float) lua_tonumber(L, -1);
-			points.push_back(point2d(x, y));
+			points.push_back(HullPoint(x, y));
 			lua_pop(L, 2);
 		}
 
-		std::vector<point2d> hull;
+		std::vector<HullPoint> hull;
 		GrahamScanConvexHull()(points, hull);
 		int h = (int) hull.size();
 		if (h < 3)
