@@ -68,10 +68,10 @@ int w_Contact_gc(lua_State *L)
 {
 	if (lua_type(L, 1) != LUA_TUSERDATA || lua_objlen(L, 1) != sizeof(UserdataProxy) || !lua_getmetatable(L, 1))
 		return 0;
-	bool ours = lua_rawequal(L, -1, lua_upvalueindex(1)) != 0;
+	bool carriesContactMetatable = lua_rawequal(L, -1, lua_upvalueindex(1)) != 0;
 	lua_pop(L, 1);
 	UserdataProxy *p = (UserdataProxy *) lua_touserdata(L, 1);
-	if (ours && p->own && p->data != nullptr)
+	if (carriesContactMetatable && p->own && p->data != nullptr)
 	{
 		luax_gclock();
 		p->data->release();

@@ -235,7 +235,7 @@ int w_newPolygonShape(lua_State *L)
 namespace
 {
 
-const luaL_Reg module_functions[] = {
+const luaL_Reg moduleFunctions[] = {
 	{"newWorld", w_newWorld},
 	{"newBody", w_newBody},
 	{"newCircleShape", w_newCircleShape},
@@ -250,7 +250,7 @@ const luaL_Reg module_functions[] = {
 	{nullptr, nullptr},
 };
 
-const lua_CFunction module_types[] = {
+const lua_CFunction moduleTypes[] = {
 	luaopen_world,
 	luaopen_contact,
 	luaopen_body,
@@ -279,6 +279,6 @@ extern "C" int luaopen_vemo_physics(lua_State *L)
 {
 	vemo::luax_moduleinstance(L, instance, [] { return new Physics(); });
 
-	vemo::luax_register_module(L, vemo::WrappedModule(instance, "physics", vemo::MODULE_T, module_functions, module_types));
+	vemo::luax_register_module(L, vemo::WrappedModule(instance, "physics", vemo::MODULE_T, moduleFunctions, moduleTypes));
 	return 0;
 }
