@@ -118,7 +118,8 @@ struct SelfLast<B, std::void_t<decltype(B::SELF_LAST)>> : std::integral_constant
 {
 };
 
-template <auto f, typename T, typename B, size_t... I>
+// Catching: the call runs under luax_catchexcept; a getter only reads and goes without.
+template <auto f, typename T, typename B, bool catching, size_t... I>
 int call(lua_State *L, std::index_sequence<I...>)
 {
 	using M = Member<decltype(f)>;
@@ -135,14 +136,20 @@ int call(lua_State *L, std::index_sequence<I...>)
 	constexpr int outputs = (int) outputsIn<Parameters>(std::index_sequence<I...>());
 	if constexpr (std::is_void<R>::value)
 	{
-		luax_catchexcept(L, [&]() { (self->*f)(std::get<I>(values)...); });
+		if constexpr (catching)
+			luax_catchexcept(L, [&]() { (self->*f)(std::get<I>(values)...); });
+		else
+			(self->*f)(std::get<I>(values)...);
 		(pushOutput<B, Parameters, I>(L, values), ...);
 		return outputs;
 	}
 	else
 	{
 		R result{};
-		luax_catchexcept(L, [&]() { result = (self->*f)(std::get<I>(values)...); });
+		if constexpr (catching)
+			luax_catchexcept(L, [&]() { result = (self->*f)(std::get<I>(values)...); });
+		else
+			result = (self->*f)(std::get<I>(values)...);
 		B::push(L, result);
 		(pushOutput<B, Parameters, I>(L, values), ...);
 		return 1 + outputs;
@@ -167,19 +174,22 @@ int method(lua_State *L)
 {
 	adapters::assertExact<T>();
 	using Parameters = typename adapters::Member<decltype(f)>::Parameters;
-	return adapters::call<f, T, adapters::Checked<T>>(L,
+	return adapters::call<f, T, adapters::Checked<T>, true>(L,
 		std::make_index_sequence<std::tuple_size<Parameters>::value>());
 }
 
-// A method of no arguments that answers through its result or its outputs.
+// A method of no arguments that answers through its result or its outputs. It only
+// reads, and throws nothing: it runs outside luax_catchexcept, as it is called most.
 template <typename T, auto f>
 int getter(lua_State *L)
 {
+	adapters::assertExact<T>();
 	using Parameters = typename adapters::Member<decltype(f)>::Parameters;
 	static_assert(adapters::argumentsBefore<Parameters>(std::tuple_size<Parameters>::value,
 					  std::make_index_sequence<std::tuple_size<Parameters>::value>()) == 0,
 		"a getter takes no arguments");
-	return method<T, f>(L);
+	return adapters::call<f, T, adapters::Checked<T>, false>(L,
+		std::make_index_sequence<std::tuple_size<Parameters>::value>());
 }
 
 // A method that only takes arguments and answers nothing.
