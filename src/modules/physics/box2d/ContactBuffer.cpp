@@ -168,6 +168,8 @@ bool ContactBuffer::deliver(lua_State *L)
 int ContactBuffer::deliverAll(lua_State *L)
 {
 	ContactBuffer *b = (ContactBuffer *) lua_touserdata(L, 1);
+	// Read once: a callback cannot move the buffer to another world.
+	World *w = b->world;
 	lua_settop(L, 0);
 	// Looked up once for the whole delivery, not for every point: the universe the
 	// values are pushed into and the Contact metatable (at index 1). Both stay put
@@ -179,7 +181,7 @@ int ContactBuffer::deliverAll(lua_State *L)
 	for (ContactCallback *cb : lists)
 	{
 		{
-			WorldLock lock(b->world);
+			WorldLock lock(w);
 			b->current = cb;
 			b->delivered = 0;
 		}
@@ -189,16 +191,16 @@ int ContactBuffer::deliverAll(lua_State *L)
 			int arguments;
 			{
 				// Only for taking the point: the game's code runs without it.
-				WorldLock lock(b->world);
+				WorldLock lock(w);
 				if (!b->takePoint(cb, L, home, p, arguments))
 					break;
 			}
 			if (arguments >= 3)
-				luax_pushcontact(L, registered ? 1 : 0, b->world, p);
+				luax_pushcontact(L, registered ? 1 : 0, w, p);
 			lua_call(L, arguments, 0);
 		}
 	}
-	WorldLock lock(b->world);
+	WorldLock lock(w);
 	b->current = nullptr;
 	return 0;
 }
