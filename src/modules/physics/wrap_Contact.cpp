@@ -1,7 +1,5 @@
 #include "wrap_Contact.h"
 
-#include <new>
-
 namespace vemo
 {
 namespace physics
@@ -33,29 +31,6 @@ int w_Contact_getNormal(lua_State *L)
 	Contact *t = luax_checkcontact(L, 1);
 	luax_assert_argc(L, 1, 1);
 	return t->getNormal(L);
-}
-
-void luax_pushcontact(lua_State *L, int metatable, World *world, const ContactPoint &p)
-{
-	if (metatable != 0)
-	{
-		// What luax_newtype makes, the metatable taken from the stack. The proxy comes
-		// first: should it fail, no Contact is left behind.
-		UserdataProxy *u = (UserdataProxy *) lua_newuserdata(L, sizeof(UserdataProxy));
-		u->flags = PHYSICS_CONTACT_T;
-		u->data = nullptr;
-		u->own = true;
-		lua_pushvalue(L, metatable);
-		lua_setmetatable(L, -2);
-		u->data = new (std::nothrow) Contact(world, p);
-		if (u->data == nullptr)
-			luaL_error(L, "Out of memory.");
-		return;
-	}
-	Contact *c = new (std::nothrow) Contact(world, p);
-	if (c == nullptr)
-		luaL_error(L, "Out of memory.");
-	luax_newtype(L, "Contact", PHYSICS_CONTACT_T, c, true);
 }
 
 namespace
