@@ -7,7 +7,7 @@
 //
 //   physics_bench [N] [rounds]
 #include "boot/openers.h"
-#include "circle_scene.h"
+#include "../../support/physics/circle_scene.h"
 
 #include <box2d/box2d.h>
 

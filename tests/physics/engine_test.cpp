@@ -290,7 +290,7 @@ TEST(PhysicsEngine, CallbackArgumentsFollowTheParameters)
 	for (const Case &c : cases)
 	{
 		ASSERT_EQ(luaL_dostring(L, c.code), 0) << c.code;
-		EXPECT_EQ(World::receivedArguments(L), c.arguments) << c.code;
+		EXPECT_EQ(ContactBuffer::receivedArguments(L), c.arguments) << c.code;
 		EXPECT_EQ(lua_gettop(L), 1) << c.code;
 		lua_settop(L, 0);
 	}
@@ -302,7 +302,7 @@ TEST(PhysicsEngine, CallbackArgumentsFollowTheParameters)
 		std::string code = "return function(a, b) end" + std::string(pad * 30, ' ');
 		ASSERT_EQ(luaL_loadbuffer(L, code.data(), code.size(), code.c_str()), 0);
 		ASSERT_EQ(lua_pcall(L, 0, 1, 0), 0);
-		EXPECT_EQ(World::receivedArguments(L), 2) << pad;
+		EXPECT_EQ(ContactBuffer::receivedArguments(L), 2) << pad;
 		lua_settop(L, 0);
 	}
 	lua_close(L);

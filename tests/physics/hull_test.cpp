@@ -8,15 +8,15 @@
 namespace
 {
 
-std::vector<point2d> hull(const std::vector<point2d> &in)
+std::vector<HullPoint> hull(const std::vector<HullPoint> &in)
 {
-	std::vector<point2d> out;
+	std::vector<HullPoint> out;
 	GrahamScanConvexHull h;
 	EXPECT_TRUE(h(in, out));
 	return out;
 }
 
-void expectPoints(const std::vector<point2d> &got, const std::vector<point2d> &want)
+void expectPoints(const std::vector<HullPoint> &got, const std::vector<HullPoint> &want)
 {
 	ASSERT_EQ(got.size(), want.size());
 	for (size_t i = 0; i < got.size(); ++i)
@@ -38,7 +38,7 @@ TEST(PhysicsHull, Angles)
 		{-5, 0, 180}, {0, -5, 270}, {5, 0, 0}, {0, 0, 0},
 	};
 	for (const Case &c : cases)
-		EXPECT_NEAR(GrahamScanConvexHull::cartesian_angle(c.x, c.y), c.degrees, 1e-12) << c.x << ", " << c.y;
+		EXPECT_NEAR(GrahamScanConvexHull::cartesianAngle(c.x, c.y), c.degrees, 1e-12) << c.x << ", " << c.y;
 }
 
 TEST(PhysicsHull, Orientation)
@@ -53,12 +53,12 @@ TEST(PhysicsHull, Orientation)
 
 TEST(PhysicsHull, SquareRunsBackToTheAnchor)
 {
-	std::vector<point2d> square = {{0, 10}, {10, 10}, {10, 0}, {0, 0}};
-	std::vector<point2d> want = {{0, 10}, {10, 10}, {10, 0}, {0, 0}};
+	std::vector<HullPoint> square = {{0, 10}, {10, 10}, {10, 0}, {0, 0}};
+	std::vector<HullPoint> want = {{0, 10}, {10, 10}, {10, 0}, {0, 0}};
 	expectPoints(hull(square), want);
 
 	// Inner points, points on the sides and repeated corners change nothing.
-	std::vector<point2d> extra = {{0, 10}, {5, 5}, {10, 10}, {5, 0}, {10, 0}, {0, 5}, {0, 0}, {10, 10}, {0, 0}};
+	std::vector<HullPoint> extra = {{0, 10}, {5, 5}, {10, 10}, {5, 0}, {10, 0}, {0, 5}, {0, 0}, {10, 10}, {0, 0}};
 	expectPoints(hull(extra), want);
 }
 
@@ -68,17 +68,17 @@ TEST(PhysicsHull, DegenerateInput)
 	expectPoints(hull({{3, 3}, {1, 1}, {0, 0}, {2, 2}}), {{3, 3}, {0, 0}});
 	EXPECT_EQ(hull({{1, 1}, {1, 1}, {1, 1}, {1, 1}}).size(), 2u);
 	// Three points or fewer pass through as they are.
-	std::vector<point2d> three = {{0, 0}, {0, 10}, {10, 0}};
+	std::vector<HullPoint> three = {{0, 0}, {0, 10}, {10, 0}};
 	expectPoints(hull(three), three);
-	std::vector<point2d> line = {{0, 0}, {5, 5}, {10, 10}};
+	std::vector<HullPoint> line = {{0, 0}, {5, 5}, {10, 10}};
 	expectPoints(hull(line), line);
 }
 
 TEST(PhysicsHull, AnchorTieGoesToTheSmallerX)
 {
 	// (10, 0) and (0, 0) share the smallest y: (0, 0) anchors, (10, 0) has angle 0.
-	std::vector<point2d> in = {{10, 0}, {10, 10}, {0, 0}, {0, 10}};
-	std::vector<point2d> out = hull(in);
+	std::vector<HullPoint> in = {{10, 0}, {10, 10}, {0, 0}, {0, 10}};
+	std::vector<HullPoint> out = hull(in);
 	ASSERT_EQ(out.size(), 4u);
 	EXPECT_DOUBLE_EQ(out.back().x, 0);
 	EXPECT_DOUBLE_EQ(out.back().y, 0);
@@ -90,14 +90,14 @@ TEST(PhysicsHull, RegularPolygonsKeepEveryCorner)
 {
 	for (int n : {8, 9, 12})
 	{
-		std::vector<point2d> in;
+		std::vector<HullPoint> in;
 		for (int i = 0; i < n; ++i)
 		{
 			// Shuffled: every third corner in turn.
 			int k = (i * 5) % n;
-			in.push_back(point2d(100 * cos(k * 2 * M_PI / n + 0.3), 100 * sin(k * 2 * M_PI / n + 0.3)));
+			in.push_back(HullPoint(100 * cos(k * 2 * M_PI / n + 0.3), 100 * sin(k * 2 * M_PI / n + 0.3)));
 		}
-		in.push_back(point2d(1, 2)); // inside
+		in.push_back(HullPoint(1, 2)); // inside
 		EXPECT_EQ(hull(in).size(), (size_t) n) << n;
 	}
 }
@@ -106,9 +106,9 @@ TEST(PhysicsHull, NearlyEqualPointsStayInBounds)
 {
 	// Chains of points closer than the tolerance in one direction: the order is not
 	// strict there, and the sort must still stay within the list.
-	std::vector<point2d> in = {{0, 0}, {10, 0}, {0, 10}};
+	std::vector<HullPoint> in = {{0, 0}, {10, 0}, {0, 10}};
 	for (int i = 1; i <= 200; ++i)
-		in.push_back(point2d(i * 6e-13, i * 6e-13));
-	std::vector<point2d> out = hull(in);
+		in.push_back(HullPoint(i * 6e-13, i * 6e-13));
+	std::vector<HullPoint> out = hull(in);
 	EXPECT_GE(out.size(), 3u);
 }

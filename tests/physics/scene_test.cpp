@@ -1,7 +1,7 @@
 // Whole scenes through vemo.physics from Lua against the same scenes on Box2D driven
 // directly: the two must agree to the last bit.
 #include "lua_scene.h"
-#include "../../bench/physics/circle_scene.h"
+#include "../../support/physics/circle_scene.h"
 
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>

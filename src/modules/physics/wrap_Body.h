@@ -13,6 +13,7 @@ namespace box2d
 
 // Refuses a destroyed body with "Attempt to use a destroyed Body.".
 Body *luax_checkbody(lua_State *L, int idx);
+ProxyBinding<Body, luax_checkbody> bindingOf(Body *);
 int luaopen_body(lua_State *L);
 
 } // box2d

@@ -12,6 +12,7 @@ namespace box2d
 {
 
 CircleShape *luax_checkcircleshape(lua_State *L, int idx);
+ProxyBinding<CircleShape, luax_checkcircleshape> bindingOf(CircleShape *);
 int luaopen_circleshape(lua_State *L);
 
 } // box2d

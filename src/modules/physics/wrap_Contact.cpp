@@ -33,27 +33,6 @@ int w_Contact_getNormal(lua_State *L)
 	return t->getNormal(L);
 }
 
-int w_Contact_getSeparation(lua_State *L)
-{
-	Contact *t = luax_checkcontact(L, 1);
-	lua_pushnumber(L, t->getSeparation());
-	return 1;
-}
-
-int w_Contact_getFriction(lua_State *L)
-{
-	Contact *t = luax_checkcontact(L, 1);
-	lua_pushnumber(L, t->getFriction());
-	return 1;
-}
-
-int w_Contact_getRestitution(lua_State *L)
-{
-	Contact *t = luax_checkcontact(L, 1);
-	lua_pushnumber(L, t->getRestitution());
-	return 1;
-}
-
 namespace
 {
 
@@ -64,10 +43,10 @@ int w_Contact_gc(lua_State *L)
 {
 	if (lua_type(L, 1) != LUA_TUSERDATA || lua_objlen(L, 1) != sizeof(UserdataProxy) || !lua_getmetatable(L, 1))
 		return 0;
-	bool ours = lua_rawequal(L, -1, lua_upvalueindex(1)) != 0;
+	bool carriesContactMetatable = lua_rawequal(L, -1, lua_upvalueindex(1)) != 0;
 	lua_pop(L, 1);
 	UserdataProxy *p = (UserdataProxy *) lua_touserdata(L, 1);
-	if (ours && p->own && p->data != nullptr)
+	if (carriesContactMetatable && p->own && p->data != nullptr)
 	{
 		luax_gclock();
 		p->data->release();
@@ -81,9 +60,9 @@ const luaL_Reg functions[] = {
 	{"getPosition", w_Contact_getPosition},
 	{"getVelocity", w_Contact_getVelocity},
 	{"getNormal", w_Contact_getNormal},
-	{"getSeparation", w_Contact_getSeparation},
-	{"getFriction", w_Contact_getFriction},
-	{"getRestitution", w_Contact_getRestitution},
+	{"getSeparation", getter<Contact, &Contact::getSeparation>},
+	{"getFriction", getter<Contact, &Contact::getFriction>},
+	{"getRestitution", getter<Contact, &Contact::getRestitution>},
 	{nullptr, nullptr},
 };
 

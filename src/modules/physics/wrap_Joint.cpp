@@ -51,39 +51,6 @@ int w_Joint_getType(lua_State *L)
 	return 1;
 }
 
-int w_Joint_getAnchors(lua_State *L)
-{
-	Joint *t = luax_checkjoint(L, 1);
-	return t->getAnchors(L);
-}
-
-int w_Joint_getReactionForce(lua_State *L)
-{
-	Joint *t = luax_checkjoint(L, 1);
-	return t->getReactionForce(L);
-}
-
-int w_Joint_getReactionTorque(lua_State *L)
-{
-	Joint *t = luax_checkjoint(L, 1);
-	lua_pushnumber(L, t->getReactionTorque());
-	return 1;
-}
-
-int w_Joint_setCollideConnected(lua_State *L)
-{
-	Joint *t = luax_checkjoint(L, 1);
-	t->setCollideConnected(luax_toboolean(L, 2));
-	return 0;
-}
-
-int w_Joint_getCollideConnected(lua_State *L)
-{
-	Joint *t = luax_checkjoint(L, 1);
-	luax_pushboolean(L, t->getCollideConnected());
-	return 1;
-}
-
 int w_Joint_destroy(lua_State *L)
 {
 	return luax_destroyproxy(L, 1, "Joint", PHYSICS_JOINT_T);

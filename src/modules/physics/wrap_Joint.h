@@ -27,23 +27,34 @@ RevoluteJoint *luax_checkrevolutejoint(lua_State *L, int idx);
 PrismaticJoint *luax_checkprismaticjoint(lua_State *L, int idx);
 PulleyJoint *luax_checkpulleyjoint(lua_State *L, int idx);
 
+ProxyBinding<Joint, luax_checkjoint> bindingOf(Joint *);
+ProxyBinding<MouseJoint, luax_checkmousejoint> bindingOf(MouseJoint *);
+ProxyBinding<DistanceJoint, luax_checkdistancejoint> bindingOf(DistanceJoint *);
+ProxyBinding<GearJoint, luax_checkgearjoint> bindingOf(GearJoint *);
+ProxyBinding<RevoluteJoint, luax_checkrevolutejoint> bindingOf(RevoluteJoint *);
+ProxyBinding<PrismaticJoint, luax_checkprismaticjoint> bindingOf(PrismaticJoint *);
+ProxyBinding<PulleyJoint, luax_checkpulleyjoint> bindingOf(PulleyJoint *);
+
 // The methods every joint type carries, after its own.
 int w_Joint_getType(lua_State *L);
-int w_Joint_getAnchors(lua_State *L);
-int w_Joint_getReactionForce(lua_State *L);
-int w_Joint_getReactionTorque(lua_State *L);
-int w_Joint_setCollideConnected(lua_State *L);
-int w_Joint_getCollideConnected(lua_State *L);
 int w_Joint_destroy(lua_State *L);
 
 #define VEMO_JOINT_METHODS \
 	{"getType", w_Joint_getType}, \
-	{"getAnchors", w_Joint_getAnchors}, \
-	{"getReactionForce", w_Joint_getReactionForce}, \
-	{"getReactionTorque", w_Joint_getReactionTorque}, \
-	{"setCollideConnected", w_Joint_setCollideConnected}, \
-	{"getCollideConnected", w_Joint_getCollideConnected}, \
+	{"getAnchors", stackMethod<Joint, &Joint::getAnchors>}, \
+	{"getReactionForce", stackMethod<Joint, &Joint::getReactionForce>}, \
+	{"getReactionTorque", getter<Joint, &Joint::getReactionTorque>}, \
+	{"setCollideConnected", setter<Joint, &Joint::setCollideConnected>}, \
+	{"getCollideConnected", getter<Joint, &Joint::getCollideConnected>}, \
 	{"destroy", w_Joint_destroy}
+
+// The module's joint constructors.
+int w_newDistanceJoint(lua_State *L);
+int w_newMouseJoint(lua_State *L);
+int w_newRevoluteJoint(lua_State *L);
+int w_newPrismaticJoint(lua_State *L);
+int w_newPulleyJoint(lua_State *L);
+int w_newGearJoint(lua_State *L);
 
 int luaopen_joint(lua_State *L);
 int luaopen_mousejoint(lua_State *L);

@@ -1,8 +1,6 @@
-// The physics module's joint constructors and the joint types, handed to the module
-// through the two tables at the bottom.
+// The physics module's joint constructors.
 #include "wrap_Joint.h"
 
-#include "box2d/Hooks.h"
 #include "wrap_Body.h"
 
 namespace vemo
@@ -15,11 +13,17 @@ namespace box2d
 namespace
 {
 
-// Pushes a new joint under its type, owned by the proxy.
-template <typename T>
-int pushjoint(lua_State *L, T *joint, const char *name, TypeBits type)
+// Makes a joint of kind T under its world's lock and pushes it under its type, owned by
+// the proxy; a joint the engine refuses is a Lua error with its reason.
+template <typename T, typename... Arguments>
+int pushNewJoint(lua_State *L, const char *name, TypeBits type, World *world, const Arguments &...arguments)
 {
-	luax_newtype(L, name, type, (Object *) joint, true);
+	T *j = nullptr;
+	luax_catchexcept(L, [&]() {
+		WorldLock lock(world);
+		j = new T(arguments...);
+	});
+	luax_newtype(L, name, type, (Object *) j, true);
 	return 1;
 }
 
@@ -34,9 +38,8 @@ int w_newDistanceJoint(lua_State *L)
 	float y1 = luax_checkfloat(L, 4);
 	float x2 = luax_checkfloat(L, 5);
 	float y2 = luax_checkfloat(L, 6);
-	DistanceJoint *j = nullptr;
-	luax_catchexcept(L, [&]() { WorldLock lock(body1->getWorld()); j = new DistanceJoint(body1, body2, x1, y1, x2, y2); });
-	return pushjoint(L, j, "DistanceJoint", PHYSICS_DISTANCE_JOINT_T);
+	return pushNewJoint<DistanceJoint>(L, "DistanceJoint", PHYSICS_DISTANCE_JOINT_T, body1->getWorld(), body1, body2,
+		x1, y1, x2, y2);
 }
 
 int w_newMouseJoint(lua_State *L)
@@ -45,9 +48,7 @@ int w_newMouseJoint(lua_State *L)
 	Body *body = luax_checkbody(L, 1);
 	float x = luax_checkfloat(L, 2);
 	float y = luax_checkfloat(L, 3);
-	MouseJoint *j = nullptr;
-	luax_catchexcept(L, [&]() { WorldLock lock(body->getWorld()); j = new MouseJoint(body, x, y); });
-	return pushjoint(L, j, "MouseJoint", PHYSICS_MOUSE_JOINT_T);
+	return pushNewJoint<MouseJoint>(L, "MouseJoint", PHYSICS_MOUSE_JOINT_T, body->getWorld(), body, x, y);
 }
 
 int w_newRevoluteJoint(lua_State *L)
@@ -57,9 +58,7 @@ int w_newRevoluteJoint(lua_State *L)
 	Body *body2 = luax_checkbody(L, 2);
 	float x = luax_checkfloat(L, 3);
 	float y = luax_checkfloat(L, 4);
-	RevoluteJoint *j = nullptr;
-	luax_catchexcept(L, [&]() { WorldLock lock(body1->getWorld()); j = new RevoluteJoint(body1, body2, x, y); });
-	return pushjoint(L, j, "RevoluteJoint", PHYSICS_REVOLUTE_JOINT_T);
+	return pushNewJoint<RevoluteJoint>(L, "RevoluteJoint", PHYSICS_REVOLUTE_JOINT_T, body1->getWorld(), body1, body2, x, y);
 }
 
 int w_newPrismaticJoint(lua_State *L)
@@ -71,9 +70,8 @@ int w_newPrismaticJoint(lua_State *L)
 	float y = luax_checkfloat(L, 4);
 	float ax = luax_checkfloat(L, 5);
 	float ay = luax_checkfloat(L, 6);
-	PrismaticJoint *j = nullptr;
-	luax_catchexcept(L, [&]() { WorldLock lock(body1->getWorld()); j = new PrismaticJoint(body1, body2, x, y, ax, ay); });
-	return pushjoint(L, j, "PrismaticJoint", PHYSICS_PRISMATIC_JOINT_T);
+	return pushNewJoint<PrismaticJoint>(L, "PrismaticJoint", PHYSICS_PRISMATIC_JOINT_T, body1->getWorld(), body1, body2,
+		x, y, ax, ay);
 }
 
 int w_newPulleyJoint(lua_State *L)
@@ -90,13 +88,8 @@ int w_newPulleyJoint(lua_State *L)
 	float x2 = luax_checkfloat(L, 9);
 	float y2 = luax_checkfloat(L, 10);
 	float ratio = luax_optfloat(L, 11, 1.0f);
-	PulleyJoint *j = nullptr;
-	luax_catchexcept(L, [&]() {
-		WorldLock lock(body1->getWorld());
-		j = new PulleyJoint(body1, body2, b2Vec2(gx1, gy1), b2Vec2(gx2, gy2), b2Vec2(x1, y1),
-		                    b2Vec2(x2, y2), ratio);
-	});
-	return pushjoint(L, j, "PulleyJoint", PHYSICS_PULLEY_JOINT_T);
+	return pushNewJoint<PulleyJoint>(L, "PulleyJoint", PHYSICS_PULLEY_JOINT_T, body1->getWorld(), body1, body2,
+		b2Vec2(gx1, gy1), b2Vec2(gx2, gy2), b2Vec2(x1, y1), b2Vec2(x2, y2), ratio);
 }
 
 int w_newGearJoint(lua_State *L)
@@ -105,31 +98,8 @@ int w_newGearJoint(lua_State *L)
 	Joint *joint1 = luax_checkjoint(L, 1);
 	Joint *joint2 = luax_checkjoint(L, 2);
 	float ratio = luax_optfloat(L, 3, 1.0f);
-	GearJoint *j = nullptr;
-	luax_catchexcept(L, [&]() { WorldLock lock(joint1->getWorld()); j = new GearJoint(joint1, joint2, ratio); });
-	return pushjoint(L, j, "GearJoint", PHYSICS_GEAR_JOINT_T);
+	return pushNewJoint<GearJoint>(L, "GearJoint", PHYSICS_GEAR_JOINT_T, joint1->getWorld(), joint1, joint2, ratio);
 }
-
-extern const luaL_Reg joint_functions[] = {
-	{"newDistanceJoint", w_newDistanceJoint},
-	{"newMouseJoint", w_newMouseJoint},
-	{"newRevoluteJoint", w_newRevoluteJoint},
-	{"newPrismaticJoint", w_newPrismaticJoint},
-	{"newPulleyJoint", w_newPulleyJoint},
-	{"newGearJoint", w_newGearJoint},
-	{nullptr, nullptr},
-};
-
-extern const lua_CFunction joint_types[] = {
-	luaopen_joint,
-	luaopen_mousejoint,
-	luaopen_distancejoint,
-	luaopen_prismaticjoint,
-	luaopen_revolutejoint,
-	luaopen_pulleyjoint,
-	luaopen_gearjoint,
-	nullptr,
-};
 
 } // box2d
 } // physics

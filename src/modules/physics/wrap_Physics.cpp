@@ -1,11 +1,11 @@
 #include "wrap_Physics.h"
 
-#include "box2d/Hooks.h"
 #include "box2d/LuaValue.h"
 #include "box2d/Physics.h"
 #include "wrap_Body.h"
 #include "wrap_CircleShape.h"
 #include "wrap_Contact.h"
+#include "wrap_Joint.h"
 #include "wrap_PolygonShape.h"
 #include "wrap_Shape.h"
 #include "wrap_World.h"
@@ -24,7 +24,7 @@ namespace physics
 namespace
 {
 
-float tofinite(lua_State *L, int idx, lua_Number d)
+float toFiniteFloat(lua_State *L, int idx, lua_Number d)
 {
 	if (!(std::fabs(d) <= FLT_MAX))
 		luaL_argerror(L, idx, "finite number expected");
@@ -35,7 +35,7 @@ float tofinite(lua_State *L, int idx, lua_Number d)
 
 float luax_checkfloat(lua_State *L, int idx)
 {
-	return tofinite(L, idx, luaL_checknumber(L, idx));
+	return toFiniteFloat(L, idx, luaL_checknumber(L, idx));
 }
 
 float luax_optfloat(lua_State *L, int idx, float def)
@@ -47,7 +47,7 @@ float luax_optfloat(lua_State *L, int idx, float def)
 
 float luax_tofloat(lua_State *L, int idx)
 {
-	return tofinite(L, idx, lua_tonumber(L, idx));
+	return toFiniteFloat(L, idx, lua_tonumber(L, idx));
 }
 
 box2d::LuaValue *luax_refvalue(lua_State *L)
@@ -205,17 +205,17 @@ int w_newPolygonShape(lua_State *L)
 	PolygonShape *s = nullptr;
 	luax_catchexcept(L, [&]() {
 		// From the last pair back to the first, as they come off the stack.
-		std::vector<point2d> points;
+		std::vector<HullPoint> points;
 		points.reserve(pairs);
 		for (int i = 0; i < pairs; ++i)
 		{
 			float x = (float) lua_tonumber(L, -2);
 			float y = (float) lua_tonumber(L, -1);
-			points.push_back(point2d(x, y));
+			points.push_back(HullPoint(x, y));
 			lua_pop(L, 2);
 		}
 
-		std::vector<point2d> hull;
+		std::vector<HullPoint> hull;
 		GrahamScanConvexHull()(points, hull);
 		int h = (int) hull.size();
 		if (h < 3)
@@ -235,22 +235,35 @@ int w_newPolygonShape(lua_State *L)
 namespace
 {
 
-const luaL_Reg module_functions[] = {
+const luaL_Reg moduleFunctions[] = {
 	{"newWorld", w_newWorld},
 	{"newBody", w_newBody},
 	{"newCircleShape", w_newCircleShape},
 	{"newRectangleShape", w_newRectangleShape},
 	{"newPolygonShape", w_newPolygonShape},
+	{"newDistanceJoint", w_newDistanceJoint},
+	{"newMouseJoint", w_newMouseJoint},
+	{"newRevoluteJoint", w_newRevoluteJoint},
+	{"newPrismaticJoint", w_newPrismaticJoint},
+	{"newPulleyJoint", w_newPulleyJoint},
+	{"newGearJoint", w_newGearJoint},
 	{nullptr, nullptr},
 };
 
-const lua_CFunction module_types[] = {
+const lua_CFunction moduleTypes[] = {
 	luaopen_world,
 	luaopen_contact,
 	luaopen_body,
 	luaopen_shape,
 	luaopen_circleshape,
 	luaopen_polygonshape,
+	luaopen_joint,
+	luaopen_mousejoint,
+	luaopen_distancejoint,
+	luaopen_prismaticjoint,
+	luaopen_revolutejoint,
+	luaopen_pulleyjoint,
+	luaopen_gearjoint,
 	nullptr,
 };
 
@@ -266,14 +279,6 @@ extern "C" int luaopen_vemo_physics(lua_State *L)
 {
 	vemo::luax_moduleinstance(L, instance, [] { return new Physics(); });
 
-	vemo::luax_register_module(L, vemo::WrappedModule(instance, "physics", vemo::MODULE_T, module_functions, module_types));
-
-	// The joint half registers into the same table, the way the module's own types did.
-	lua_getglobal(L, "vemo");
-	lua_getfield(L, -1, "physics");
-	luaL_register(L, nullptr, joint_functions);
-	for (const lua_CFunction *t = joint_types; *t != nullptr; ++t)
-		(*t)(L);
-	lua_pop(L, 2);
+	vemo::luax_register_module(L, vemo::WrappedModule(instance, "physics", vemo::MODULE_T, moduleFunctions, moduleTypes));
 	return 0;
 }

@@ -6,6 +6,7 @@
 // game destroyed are refused instead of followed to freed memory.
 
 #include "core/runtime.h"
+#include "core/wrap_adapters.h"
 
 extern "C" {
 #include <lauxlib.h>
@@ -53,6 +54,18 @@ T *luax_checkalive(lua_State *L, int idx, const char *name, TypeBits type)
 // then refers to nothing and every later use of it is an error (destroy itself does
 // nothing again).
 int luax_destroyproxy(lua_State *L, int idx, const char *name, TypeBits type);
+
+// How the binding adapters reach a physics object: the proxy at 1 through its check,
+// which refuses a destroyed one; numbers reach the engine as finite floats.
+template <typename T, T *(*checkProxy)(lua_State *, int)>
+struct ProxyBinding : LuaValues
+{
+	using Type = T;
+	static const int FIRST = 2;
+	static T *self(lua_State *L) { return checkProxy(L, 1); }
+	using LuaValues::check;
+	static float check(lua_State *L, int idx, Tag<float>) { return luax_checkfloat(L, idx); }
+};
 
 } // physics
 } // vemo

@@ -12,18 +12,11 @@ PolygonShape *luax_checkpolygonshape(lua_State *L, int idx)
 	return luax_checkalive<PolygonShape>(L, idx, "PolygonShape", PHYSICS_POLYGON_SHAPE_T);
 }
 
-int w_PolygonShape_getPoints(lua_State *L)
-{
-	PolygonShape *t = luax_checkpolygonshape(L, 1);
-	lua_remove(L, 1);
-	return t->getPoints(L);
-}
-
 namespace
 {
 
 const luaL_Reg functions[] = {
-	{"getPoints", w_PolygonShape_getPoints},
+	{"getPoints", argumentsMethod<PolygonShape, &PolygonShape::getPoints>},
 	{nullptr, nullptr},
 };
 

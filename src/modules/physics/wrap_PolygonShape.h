@@ -12,6 +12,7 @@ namespace box2d
 {
 
 PolygonShape *luax_checkpolygonshape(lua_State *L, int idx);
+ProxyBinding<PolygonShape, luax_checkpolygonshape> bindingOf(PolygonShape *);
 int luaopen_polygonshape(lua_State *L);
 
 } // box2d

@@ -42,58 +42,6 @@ int w_World_setCallbacks(lua_State *L)
 	return 0;
 }
 
-int w_World_getCallbacks(lua_State *L)
-{
-	World *t = luax_checkworld(L, 1);
-	lua_remove(L, 1);
-	return t->getCallbacks(L);
-}
-
-int w_World_setGravity(lua_State *L)
-{
-	World *t = luax_checkworld(L, 1);
-	float x = luax_checkfloat(L, 2);
-	float y = luax_checkfloat(L, 3);
-	t->setGravity(x, y);
-	return 0;
-}
-
-int w_World_getGravity(lua_State *L)
-{
-	World *t = luax_checkworld(L, 1);
-	lua_remove(L, 1);
-	return t->getGravity(L);
-}
-
-int w_World_setAllowSleep(lua_State *L)
-{
-	World *t = luax_checkworld(L, 1);
-	bool b = luax_toboolean(L, 2);
-	luax_catchexcept(L, [&]() { t->setAllowSleep(b); });
-	return 0;
-}
-
-int w_World_isAllowSleep(lua_State *L)
-{
-	World *t = luax_checkworld(L, 1);
-	luax_pushboolean(L, t->isAllowSleep());
-	return 1;
-}
-
-int w_World_getBodyCount(lua_State *L)
-{
-	World *t = luax_checkworld(L, 1);
-	lua_pushinteger(L, t->getBodyCount());
-	return 1;
-}
-
-int w_World_getJointCount(lua_State *L)
-{
-	World *t = luax_checkworld(L, 1);
-	lua_pushinteger(L, t->getJointCount());
-	return 1;
-}
-
 int w_World_setMeter(lua_State *L)
 {
 	World *t = luax_checkworld(L, 1);
@@ -106,28 +54,21 @@ int w_World_setMeter(lua_State *L)
 	return 0;
 }
 
-int w_World_getMeter(lua_State *L)
-{
-	World *t = luax_checkworld(L, 1);
-	lua_pushinteger(L, t->getMeter());
-	return 1;
-}
-
 namespace
 {
 
 const luaL_Reg functions[] = {
 	{"update", w_World_update},
 	{"setCallbacks", w_World_setCallbacks},
-	{"getCallbacks", w_World_getCallbacks},
-	{"setGravity", w_World_setGravity},
-	{"getGravity", w_World_getGravity},
-	{"setAllowSleep", w_World_setAllowSleep},
-	{"isAllowSleep", w_World_isAllowSleep},
-	{"getBodyCount", w_World_getBodyCount},
-	{"getJointCount", w_World_getJointCount},
+	{"getCallbacks", argumentsMethod<World, &World::getCallbacks>},
+	{"setGravity", setter<World, &World::setGravity>},
+	{"getGravity", argumentsMethod<World, &World::getGravity>},
+	{"setAllowSleep", setter<World, &World::setAllowSleep>},
+	{"isAllowSleep", getter<World, &World::isAllowSleep>},
+	{"getBodyCount", getter<World, &World::getBodyCount>},
+	{"getJointCount", getter<World, &World::getJointCount>},
 	{"setMeter", w_World_setMeter},
-	{"getMeter", w_World_getMeter},
+	{"getMeter", getter<World, &World::getMeter>},
 	{nullptr, nullptr},
 };
 

@@ -12,6 +12,7 @@ namespace box2d
 {
 
 World *luax_checkworld(lua_State *L, int idx);
+ProxyBinding<World, luax_checkworld> bindingOf(World *);
 int luaopen_world(lua_State *L);
 
 } // box2d

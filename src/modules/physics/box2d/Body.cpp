@@ -16,7 +16,7 @@ namespace box2d
 namespace
 {
 
-bool finite(float x)
+bool isFinite(float x)
 {
 	return std::isfinite(x);
 }
@@ -31,7 +31,7 @@ Body::Body(World *world, const b2Vec2 &position, float m, float i)
 	WorldLock lock(world);
 	b2BodyDef def;
 	def.type = b2_staticBody;
-	def.position = world->scaleDown(position);
+	def.position = world->toMetres(position);
 	body = world->getB2World()->CreateBody(&def);
 	try
 	{
@@ -59,13 +59,13 @@ Body::~Body()
 float Body::getX() const
 {
 	WorldLock lock(world);
-	return world->scaleUp(body->GetPosition().x);
+	return world->toPixels(body->GetPosition().x);
 }
 
 float Body::getY() const
 {
 	WorldLock lock(world);
-	return world->scaleUp(body->GetPosition().y);
+	return world->toPixels(body->GetPosition().y);
 }
 
 float Body::getAngle() const
@@ -107,7 +107,7 @@ float Body::getLinearDamping() const
 void Body::getPosition(float &x, float &y) const
 {
 	WorldLock lock(world);
-	b2Vec2 v = world->scaleUp(body->GetPosition());
+	b2Vec2 v = world->toPixels(body->GetPosition());
 	x = v.x;
 	y = v.y;
 }
@@ -115,7 +115,7 @@ void Body::getPosition(float &x, float &y) const
 void Body::getLinearVelocity(float &x, float &y) const
 {
 	WorldLock lock(world);
-	b2Vec2 v = world->scaleUp(body->GetLinearVelocity());
+	b2Vec2 v = world->toPixels(body->GetLinearVelocity());
 	x = v.x;
 	y = v.y;
 }
@@ -124,7 +124,7 @@ void Body::getLinearVelocity(float &x, float &y) const
 void Body::getWorldCenter(float &x, float &y) const
 {
 	WorldLock lock(world);
-	b2Vec2 v = world->scaleUp(isStatic() ? body->GetWorldPoint(center) : body->GetWorldCenter());
+	b2Vec2 v = world->toPixels(isStatic() ? body->GetWorldPoint(center) : body->GetWorldCenter());
 	x = v.x;
 	y = v.y;
 }
@@ -132,7 +132,7 @@ void Body::getWorldCenter(float &x, float &y) const
 void Body::getLocalCenter(float &x, float &y) const
 {
 	WorldLock lock(world);
-	b2Vec2 v = world->scaleUp(isStatic() ? center : body->GetLocalCenter());
+	b2Vec2 v = world->toPixels(isStatic() ? center : body->GetLocalCenter());
 	x = v.x;
 	y = v.y;
 }
@@ -140,7 +140,7 @@ void Body::getLocalCenter(float &x, float &y) const
 // A point or vector in pixels through one of the engine's conversions, which work in metres.
 void Body::transform(b2Vec2 (b2Body::*convert)(const b2Vec2 &) const, float x, float y, float &rx, float &ry) const
 {
-	b2Vec2 v = world->scaleUp((body->*convert)(world->scaleDown(b2Vec2(x, y))));
+	b2Vec2 v = world->toPixels((body->*convert)(world->toMetres(b2Vec2(x, y))));
 	rx = v.x;
 	ry = v.y;
 }
@@ -193,19 +193,19 @@ void Body::setTransform(const b2Vec2 &position, float angle)
 void Body::setX(float x)
 {
 	WorldLock lock(world);
-	setTransform(world->scaleDown(b2Vec2(x, getY())), body->GetAngle());
+	setTransform(world->toMetres(b2Vec2(x, getY())), body->GetAngle());
 }
 
 void Body::setY(float y)
 {
 	WorldLock lock(world);
-	setTransform(world->scaleDown(b2Vec2(getX(), y)), body->GetAngle());
+	setTransform(world->toMetres(b2Vec2(getX(), y)), body->GetAngle());
 }
 
 void Body::setPosition(float x, float y)
 {
 	WorldLock lock(world);
-	setTransform(world->scaleDown(b2Vec2(x, y)), body->GetAngle());
+	setTransform(world->toMetres(b2Vec2(x, y)), body->GetAngle());
 }
 
 void Body::setAngle(float angle)
@@ -217,7 +217,7 @@ void Body::setAngle(float angle)
 void Body::setLinearVelocity(float x, float y)
 {
 	WorldLock lock(world);
-	body->SetLinearVelocity(world->scaleDown(b2Vec2(x, y)));
+	body->SetLinearVelocity(world->toMetres(b2Vec2(x, y)));
 }
 
 void Body::setAngularVelocity(float omega)
@@ -245,7 +245,7 @@ void Body::setAngularDamping(float damping)
 void Body::setMass(float x, float y, float m, float i)
 {
 	WorldLock lock(world);
-	b2Vec2 c = world->scaleDown(b2Vec2(x, y));
+	b2Vec2 c = world->toMetres(b2Vec2(x, y));
 	if (!(b2Abs(c.x) <= Shape::MAX_EXTENT && b2Abs(c.y) <= Shape::MAX_EXTENT))
 		throw Exception("Box2D error: centre of mass beyond 1e6 metres from its body");
 	setMassData(m, c, i);
@@ -287,7 +287,7 @@ void Body::setMassFromShapes()
 	else
 		I = 0.0f;
 
-	if (!finite(m) || !finite(c.x) || !finite(c.y) || !finite(I))
+	if (!isFinite(m) || !isFinite(c.x) || !isFinite(c.y) || !isFinite(I))
 		throw Exception("Box2D error: mass data out of range");
 
 	setMassData(m, c, I);
@@ -334,16 +334,16 @@ void Body::applyMassData(float m, const b2Vec2 &c, float I)
 	md.mass = m;
 	md.center = c;
 	md.I = 0.0f;
-	if (!finite(1.0f / engineMass))
+	if (!isFinite(1.0f / engineMass))
 		throw Exception("Box2D error: mass data out of range");
 	if (I > 0.0f)
 	{
 		float shift = engineMass * b2Dot(c, c);
 		float origin = I + shift;
-		for (int guard = 0; guard < 4 && finite(origin) && !(origin - shift > 0.0f); ++guard)
+		for (int guard = 0; guard < 4 && isFinite(origin) && !(origin - shift > 0.0f); ++guard)
 			origin = std::nextafter(origin, INFINITY);
 		float left = origin - shift;
-		if (!finite(shift) || !finite(origin) || !(left > 0.0f) || !finite(1.0f / left))
+		if (!isFinite(shift) || !isFinite(origin) || !(left > 0.0f) || !isFinite(1.0f / left))
 			throw Exception("Box2D error: mass data out of range");
 		md.I = origin;
 	}
@@ -365,7 +365,7 @@ void Body::applyForce(float fx, float fy)
 void Body::applyForce(float fx, float fy, float px, float py)
 {
 	WorldLock lock(world);
-	body->ApplyForce(b2Vec2(fx, fy), world->scaleDown(b2Vec2(px, py)), true);
+	body->ApplyForce(b2Vec2(fx, fy), world->toMetres(b2Vec2(px, py)), true);
 }
 
 void Body::applyImpulse(float ix, float iy)
@@ -377,7 +377,7 @@ void Body::applyImpulse(float ix, float iy)
 void Body::applyImpulse(float ix, float iy, float px, float py)
 {
 	WorldLock lock(world);
-	body->ApplyLinearImpulse(b2Vec2(ix, iy), world->scaleDown(b2Vec2(px, py)), true);
+	body->ApplyLinearImpulse(b2Vec2(ix, iy), world->toMetres(b2Vec2(px, py)), true);
 }
 
 void Body::applyTorque(float torque)

@@ -12,8 +12,8 @@ namespace box2d
 CircleShape::CircleShape(Body *body, float x, float y, float r) : Shape(body)
 {
 	World *world = body->getWorld();
-	radius = world->scaleDown(r);
-	localCenter = world->scaleDown(b2Vec2(x, y));
+	radius = world->toMetres(r);
+	localCenter = world->toMetres(b2Vec2(x, y));
 	// An inverted box around the circle would go into the broad-phase tree.
 	if (radius < 0.0f)
 		throw Exception("Box2D error: circle radius must not be negative");
@@ -29,13 +29,13 @@ CircleShape::CircleShape(Body *body, float x, float y, float r) : Shape(body)
 float CircleShape::getRadius() const
 {
 	WorldLock lock(body->getWorld());
-	return body->getWorld()->scaleUp(radius);
+	return body->getWorld()->toPixels(radius);
 }
 
 void CircleShape::getLocalCenter(float &x, float &y) const
 {
 	WorldLock lock(body->getWorld());
-	b2Vec2 c = body->getWorld()->scaleUp(localCenter);
+	b2Vec2 c = body->getWorld()->toPixels(localCenter);
 	x = c.x;
 	y = c.y;
 }
@@ -43,7 +43,7 @@ void CircleShape::getLocalCenter(float &x, float &y) const
 void CircleShape::getWorldCenter(float &x, float &y) const
 {
 	WorldLock lock(body->getWorld());
-	b2Vec2 c = body->getWorld()->scaleUp(body->getB2Body()->GetWorldPoint(localCenter));
+	b2Vec2 c = body->getWorld()->toPixels(body->getB2Body()->GetWorldPoint(localCenter));
 	x = c.x;
 	y = c.y;
 }

@@ -17,9 +17,9 @@ public:
 	CircleShape(Body *body, float x, float y, float radius);
 	virtual ~CircleShape() {}
 
-	float getRadius() const;
-	void getLocalCenter(float &x, float &y) const;
-	void getWorldCenter(float &x, float &y) const;
+	float getRadius() const; ///< pixels
+	void getLocalCenter(float &x, float &y) const; ///< pixels, body frame
+	void getWorldCenter(float &x, float &y) const; ///< pixels, world frame
 
 private:
 	// In metres, as handed to Box2D.

@@ -38,12 +38,12 @@ Contact::~Contact()
 float Contact::getSeparation() const
 {
 	WorldLock lock(world);
-	return world->scaleUp(point.separation);
+	return world->toPixels(point.separation);
 }
 
-int Contact::pushScaled(lua_State *L, const b2Vec2 &v) const
+int Contact::pushInPixels(lua_State *L, const b2Vec2 &v) const
 {
-	b2Vec2 s = world->scaleUp(v);
+	b2Vec2 s = world->toPixels(v);
 	lua_pushnumber(L, s.x);
 	lua_pushnumber(L, s.y);
 	return 2;
@@ -52,19 +52,19 @@ int Contact::pushScaled(lua_State *L, const b2Vec2 &v) const
 int Contact::getPosition(lua_State *L) const
 {
 	WorldLock lock(world);
-	return pushScaled(L, point.position);
+	return pushInPixels(L, point.position);
 }
 
 int Contact::getVelocity(lua_State *L) const
 {
 	WorldLock lock(world);
-	return pushScaled(L, point.velocity);
+	return pushInPixels(L, point.velocity);
 }
 
 int Contact::getNormal(lua_State *L) const
 {
 	WorldLock lock(world);
-	return pushScaled(L, point.normal);
+	return pushInPixels(L, point.normal);
 }
 
 } // box2d

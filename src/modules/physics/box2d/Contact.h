@@ -27,18 +27,18 @@ public:
 	Contact(World *world, const ContactPoint &point);
 	virtual ~Contact();
 
-	float getFriction() const { return point.friction; }
-	float getRestitution() const { return point.restitution; }
-	float getSeparation() const;
-	int getPosition(lua_State *L) const;
-	int getVelocity(lua_State *L) const;
-	int getNormal(lua_State *L) const;
+	float getFriction() const { return point.friction; } ///< coefficient
+	float getRestitution() const { return point.restitution; } ///< coefficient
+	float getSeparation() const; ///< pixels; below 0 the shapes overlap
+	int getPosition(lua_State *L) const; ///< pushes pixels, world frame
+	int getVelocity(lua_State *L) const; ///< pushes pixels per second
+	int getNormal(lua_State *L) const; ///< pushes the unit normal times the meter
 
 private:
 	Contact(const Contact &) = delete;
 	Contact &operator=(const Contact &) = delete;
 
-	int pushScaled(lua_State *L, const b2Vec2 &v) const;
+	int pushInPixels(lua_State *L, const b2Vec2 &v) const;
 
 	ContactPoint point;
 	World *world;

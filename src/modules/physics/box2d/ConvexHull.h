@@ -4,10 +4,10 @@
 #include <vector>
 
 // A point of a hull's input or output, in the game's pixel coordinates.
-class point2d
+class HullPoint
 {
 public:
-	point2d(double x, double y) : x(x), y(y) {}
+	HullPoint(double x, double y) : x(x), y(y) {}
 	double x;
 	double y;
 };
@@ -17,7 +17,7 @@ class ConvexHull
 {
 public:
 	virtual ~ConvexHull() {}
-	virtual bool operator()(const std::vector<point2d> &in, std::vector<point2d> &out) = 0;
+	virtual bool operator()(const std::vector<HullPoint> &in, std::vector<HullPoint> &out) = 0;
 };
 
 #endif

@@ -28,11 +28,10 @@ DistanceJoint::DistanceJoint(Body *body1, Body *body2, float x1, float y1, float
 	, frequency(0.0f)
 	, dampingRatio(0.0f)
 {
-	b2Vec2 a1 = world->scaleDown(b2Vec2(x1, y1));
-	b2Vec2 a2 = world->scaleDown(b2Vec2(x2, y2));
+	b2Vec2 a1 = world->toMetres(b2Vec2(x1, y1));
+	b2Vec2 a2 = world->toMetres(b2Vec2(x2, y2));
 	b2DistanceJointDef def;
 	def.Initialize(body1->getB2Body(), body2->getB2Body(), a1, a2);
-	def.userData.pointer = (uintptr_t) this;
 	length = b2Distance(a1, a2);
 	joint = (b2DistanceJoint *) createJoint(&def);
 	apply();
@@ -48,7 +47,7 @@ DistanceJoint::~DistanceJoint()
 void DistanceJoint::setLength(float length)
 {
 	WorldLock lock(world);
-	this->length = world->scaleDown(length);
+	this->length = world->toMetres(length);
 	joint->SetLength(this->length);
 	apply();
 }
@@ -56,7 +55,7 @@ void DistanceJoint::setLength(float length)
 float DistanceJoint::getLength() const
 {
 	WorldLock lock(world);
-	return world->scaleUp(length);
+	return world->toPixels(length);
 }
 
 void DistanceJoint::setFrequency(float hz)

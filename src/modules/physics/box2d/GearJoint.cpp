@@ -2,7 +2,6 @@
 
 #include "core/Exception.h"
 #include "physics/box2d/Body.h"
-#include "physics/box2d/Hooks.h"
 #include "physics/box2d/PrismaticJoint.h"
 #include "physics/box2d/World.h"
 
@@ -67,7 +66,6 @@ GearJoint::GearJoint(Joint *joint1, Joint *joint2, float ratio)
 	def.bodyA = body1->getB2Body();
 	def.bodyB = body2->getB2Body();
 	def.ratio = ratio * scale;
-	def.userData.pointer = (uintptr_t) this;
 	if (!std::isfinite(def.ratio))
 		throw Exception("Box2D error: b2IsValid(ratio)");
 	joint = (b2GearJoint *) createJoint(&def);
@@ -79,7 +77,7 @@ GearJoint::~GearJoint()
 {
 	{
 		// The engine joint goes first: it reads the two joints' engine joints. Under the
-		// lock, as a body that freezes meanwhile lets go of it (letGo).
+		// lock, as a body that freezes meanwhile lets go of it (beforeFreeze).
 		WorldLock lock(world);
 		if (joint != nullptr)
 			destroyJoint(joint);
@@ -114,7 +112,7 @@ void GearJoint::getEngineAnchors(b2Vec2 &a1, b2Vec2 &a2) const
 	a2 = joint2->joint->GetAnchorB();
 }
 
-void GearJoint::letGo(b2Body *body)
+void GearJoint::beforeFreeze(b2Body *body)
 {
 	WorldLock lock(world);
 	if (joint == nullptr)
@@ -123,19 +121,6 @@ void GearJoint::letGo(b2Body *body)
 		return;
 	destroyJoint(joint);
 	joint = nullptr;
-}
-
-void freezeJoints(World *world, b2Body *body)
-{
-	// Only the gears: every other joint reads just the two bodies it is attached to,
-	// and the engine skips a joint on a frozen body by itself.
-	for (b2Joint *j = world->getB2World()->GetJointList(); j != nullptr;)
-	{
-		b2Joint *next = j->GetNext();
-		if (j->GetType() == e_gearJoint)
-			((GearJoint *) j->GetUserData().pointer)->letGo(body);
-		j = next;
-	}
 }
 
 } // box2d

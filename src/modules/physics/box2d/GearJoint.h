@@ -25,9 +25,10 @@ public:
 	// are the gear's whether or not it still has its engine joint.
 	void getEngineAnchors(b2Vec2 &a1, b2Vec2 &a2) const;
 	// Destroys the engine joint for good when it reads body, the first body of one of
-	// the two joints, which the world is about to freeze. The gear then couples
+	// the two joints, which the world is about to freeze: the engine's gear would go on
+	// reading the body's slot of steps it takes no part in. The gear then couples
 	// nothing; its methods go on answering.
-	void letGo(b2Body *body);
+	void beforeFreeze(b2Body *body) override;
 
 private:
 	// Runs the checks before the base constructor reads the joints' second bodies.

@@ -12,7 +12,7 @@ const double DEGREES_PER_RADIAN = 57.29577951308232;
 
 } // anonymous namespace
 
-bool GrahamScanConvexHull::operator()(const std::vector<point2d> &in, std::vector<point2d> &out)
+bool GrahamScanConvexHull::operator()(const std::vector<HullPoint> &in, std::vector<HullPoint> &out)
 {
 	out.clear();
 	if (in.size() <= 3)
@@ -24,7 +24,7 @@ bool GrahamScanConvexHull::operator()(const std::vector<point2d> &in, std::vecto
 	size_t a = 0;
 	for (size_t i = 0; i < in.size(); ++i)
 	{
-		points.push_back(gs_point2d(in[i].x, in[i].y, 0.0));
+		points.push_back(ScanPoint(in[i].x, in[i].y, 0.0));
 		if (points[i].y < points[a].y)
 			a = i;
 		else if (points[i].y == points[a].y && points[i].x < points[a].x)
@@ -35,20 +35,20 @@ bool GrahamScanConvexHull::operator()(const std::vector<point2d> &in, std::vecto
 	anchor = points[0];
 
 	for (size_t j = 1; j < points.size(); ++j)
-		points[j].angle = cartesian_angle(points[j].x - anchor.x, points[j].y - anchor.y);
+		points[j].angle = cartesianAngle(points[j].x - anchor.x, points[j].y - anchor.y);
 
 	// Equal angles are compared by distance with a tolerance, which is not a strict
 	// weak order for chains of nearly equal points; a merge sort stays within bounds
 	// whatever the comparator answers.
-	std::stable_sort(points.begin() + 1, points.end(), GSPoint2DCompare(&anchor));
+	std::stable_sort(points.begin() + 1, points.end(), ScanOrder(&anchor));
 
-	graham_scan(out);
+	grahamScan(out);
 	return true;
 }
 
-void GrahamScanConvexHull::graham_scan(std::vector<point2d> &out)
+void GrahamScanConvexHull::grahamScan(std::vector<HullPoint> &out)
 {
-	std::deque<gs_point2d> d;
+	std::deque<ScanPoint> d;
 	d.push_front(points[0]);
 	d.push_front(points[1]);
 
@@ -69,11 +69,11 @@ void GrahamScanConvexHull::graham_scan(std::vector<point2d> &out)
 			d.pop_front();
 	}
 
-	for (const gs_point2d &p : d)
-		out.push_back(point2d(p.x, p.y));
+	for (const ScanPoint &p : d)
+		out.push_back(HullPoint(p.x, p.y));
 }
 
-double GrahamScanConvexHull::cartesian_angle(double x, double y)
+double GrahamScanConvexHull::cartesianAngle(double x, double y)
 {
 	if (x > 0.0 && y > 0.0)
 		return atan(y / x) * DEGREES_PER_RADIAN;
@@ -92,7 +92,7 @@ double GrahamScanConvexHull::cartesian_angle(double x, double y)
 	return 0.0;
 }
 
-int GrahamScanConvexHull::orientation(const gs_point2d &p1, const gs_point2d &p2, const gs_point2d &p3)
+int GrahamScanConvexHull::orientation(const ScanPoint &p1, const ScanPoint &p2, const ScanPoint &p3)
 {
 	return orientation(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
 }
@@ -100,40 +100,40 @@ int GrahamScanConvexHull::orientation(const gs_point2d &p1, const gs_point2d &p2
 int GrahamScanConvexHull::orientation(double x1, double y1, double x2, double y2, double x3, double y3)
 {
 	double c = (x2 - x1) * (y3 - y1) - (x3 - x1) * (y2 - y1);
-	if (is_equal(c, 0.0, EPSILON))
+	if (isEqual(c, 0.0, EPSILON))
 		return 0;
 	return c < 0.0 ? -1 : 1;
 }
 
-bool GrahamScanConvexHull::is_equal(double a, const double &b, double epsilon)
+bool GrahamScanConvexHull::isEqual(double a, const double &b, double epsilon)
 {
 	double d = a - b;
 	return -epsilon <= d && d <= epsilon;
 }
 
-bool GSPoint2DCompare::operator()(const gs_point2d &a, const gs_point2d &b) const
+bool ScanOrder::operator()(const ScanPoint &a, const ScanPoint &b) const
 {
 	if (a.angle < b.angle)
 		return true;
 	if (a.angle > b.angle)
 		return false;
-	if (is_equal(a, b))
+	if (isEqual(a, b))
 		return false;
-	return lay_distance(anchor->x, anchor->y, a.x, a.y) < lay_distance(anchor->x, anchor->y, b.x, b.y);
+	return squaredDistance(anchor->x, anchor->y, a.x, a.y) < squaredDistance(anchor->x, anchor->y, b.x, b.y);
 }
 
-bool GSPoint2DCompare::is_equal(double a, const double &b, double epsilon)
+bool ScanOrder::isEqual(double a, const double &b, double epsilon)
 {
 	double d = a - b;
 	return -epsilon <= d && d <= epsilon;
 }
 
-bool GSPoint2DCompare::is_equal(gs_point2d a, gs_point2d b)
+bool ScanOrder::isEqual(ScanPoint a, ScanPoint b)
 {
-	return is_equal(a.x, b.x, EPSILON) && is_equal(a.y, b.y, EPSILON);
+	return isEqual(a.x, b.x, EPSILON) && isEqual(a.y, b.y, EPSILON);
 }
 
-double GSPoint2DCompare::lay_distance(const double &x1, const double &y1, const double &x2, const double &y2)
+double ScanOrder::squaredDistance(const double &x1, const double &y1, const double &x2, const double &y2)
 {
 	double dx = x1 - x2;
 	double dy = y1 - y2;

@@ -13,11 +13,11 @@
 
 #include <vector>
 
-class gs_point2d
+class ScanPoint
 {
 public:
-	gs_point2d(double x, double y, double angle) : x(x), y(y), angle(angle) {}
-	~gs_point2d() {}
+	ScanPoint(double x, double y, double angle) : x(x), y(y), angle(angle) {}
+	~ScanPoint() {}
 	double x;
 	double y;
 	// Direction from the anchor in degrees, in [0, 360).
@@ -30,33 +30,33 @@ public:
 	GrahamScanConvexHull() : anchor(0.0, 0.0, 0.0) {}
 	virtual ~GrahamScanConvexHull() {}
 
-	bool operator()(const std::vector<point2d> &in, std::vector<point2d> &out) override;
+	bool operator()(const std::vector<HullPoint> &in, std::vector<HullPoint> &out) override;
 
-	void graham_scan(std::vector<point2d> &out);
-	static double cartesian_angle(double x, double y);
+	void grahamScan(std::vector<HullPoint> &out);
+	static double cartesianAngle(double x, double y);
 	// 1 for a left turn from p1 through p2 to p3, -1 for a right turn, 0 when the three
 	// lie on one line within the tolerance.
-	static int orientation(const gs_point2d &p1, const gs_point2d &p2, const gs_point2d &p3);
+	static int orientation(const ScanPoint &p1, const ScanPoint &p2, const ScanPoint &p3);
 	static int orientation(double x1, double y1, double x2, double y2, double x3, double y3);
-	static bool is_equal(double a, const double &b, double epsilon);
+	static bool isEqual(double a, const double &b, double epsilon);
 
 private:
-	std::vector<gs_point2d> points;
-	gs_point2d anchor;
+	std::vector<ScanPoint> points;
+	ScanPoint anchor;
 };
 
 // The scan order: by angle about the anchor, then from near to far.
-class GSPoint2DCompare
+class ScanOrder
 {
 public:
-	explicit GSPoint2DCompare(gs_point2d *anchor) : anchor(anchor) {}
-	bool operator()(const gs_point2d &a, const gs_point2d &b) const;
-	static bool is_equal(double a, const double &b, double epsilon);
-	static bool is_equal(gs_point2d a, gs_point2d b);
-	static double lay_distance(const double &x1, const double &y1, const double &x2, const double &y2);
+	explicit ScanOrder(ScanPoint *anchor) : anchor(anchor) {}
+	bool operator()(const ScanPoint &a, const ScanPoint &b) const;
+	static bool isEqual(double a, const double &b, double epsilon);
+	static bool isEqual(ScanPoint a, ScanPoint b);
+	static double squaredDistance(const double &x1, const double &y1, const double &x2, const double &y2);
 
 private:
-	gs_point2d *anchor;
+	ScanPoint *anchor;
 };
 
 #endif

@@ -2,10 +2,7 @@
 
 #include "core/Exception.h"
 #include "physics/box2d/Body.h"
-#include "physics/box2d/DistanceJoint.h"
 #include "physics/box2d/GearJoint.h"
-#include "physics/box2d/Hooks.h"
-#include "physics/box2d/MouseJoint.h"
 #include "physics/box2d/World.h"
 
 namespace vemo
@@ -52,6 +49,8 @@ Joint::Joint(Body *body1, Body *body2)
 	, joint(nullptr)
 	, world(body1->getWorld())
 	, collideConnected(false)
+	, previousInWorld(nullptr)
+	, nextInWorld(nullptr)
 {
 	body1->retain();
 	body2->retain();
@@ -63,6 +62,8 @@ Joint::Joint(Body *body1)
 	, joint(nullptr)
 	, world(body1->getWorld())
 	, collideConnected(false)
+	, previousInWorld(nullptr)
+	, nextInWorld(nullptr)
 {
 	body1->retain();
 }
@@ -117,8 +118,8 @@ int Joint::getAnchors(lua_State *L)
 	}
 	else
 		static_cast<GearJoint *>(this)->getEngineAnchors(a1, a2);
-	a1 = world->scaleUp(a1);
-	a2 = world->scaleUp(a2);
+	a1 = world->toPixels(a1);
+	a2 = world->toPixels(a2);
 	lua_pushnumber(L, a1.x);
 	lua_pushnumber(L, a1.y);
 	lua_pushnumber(L, a2.x);
@@ -170,6 +171,7 @@ b2Joint *Joint::createJoint(b2JointDef *def)
 	if (w->IsLocked())
 		throw Exception("Box2D error: m_world->IsLocked() == false");
 	joint = w->CreateJoint(def);
+	world->addJoint(this);
 	return joint;
 }
 
@@ -180,6 +182,7 @@ void Joint::destroyJoint(b2Joint *j)
 	world->getB2World()->DestroyJoint(j);
 	if (j == joint)
 	{
+		world->removeJoint(this);
 		joint = nullptr;
 		collideConnected = collide;
 	}
@@ -191,25 +194,6 @@ void Joint::destroyJoint(b2Joint *j)
 float Joint::getInverseStep() const
 {
 	return world->getInverseStep();
-}
-
-void prepareJoints(World *world)
-{
-	b2World *w = world->getB2World();
-	if (w->GetJointCount() == 0)
-		return;
-	// Only our distance and mouse joints carry their object there; a pulley's ropes
-	// carry none.
-	for (b2Joint *j = w->GetJointList(); j != nullptr; j = j->GetNext())
-	{
-		uintptr_t object = j->GetUserData().pointer;
-		if (object == 0)
-			continue;
-		if (j->GetType() == e_distanceJoint)
-			((DistanceJoint *) object)->updateSpring();
-		else if (j->GetType() == e_mouseJoint)
-			((MouseJoint *) object)->updateSpring();
-	}
 }
 
 } // box2d

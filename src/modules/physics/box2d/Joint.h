@@ -32,11 +32,19 @@ public:
 
 	World *getWorld() const { return world; }
 	Type getType() const;
-	int getAnchors(lua_State *L);
-	int getReactionForce(lua_State *L);
-	float getReactionTorque();
+	int getAnchors(lua_State *L); ///< pushes both anchors in pixels, world frame
+	int getReactionForce(lua_State *L); ///< pushes newtons, over the last step
+	float getReactionTorque(); ///< newton-metres, over the last step
 	void setCollideConnected(bool collide);
 	bool getCollideConnected() const;
+
+	// The world calls these under its lock while the joint has its engine joint.
+	// Before every step: a kind brings what the engine keeps up to date with what the
+	// game set.
+	virtual void beforeStep() {}
+	// Just before the world freezes body (disables it in the engine). A joint that reads
+	// a body without being attached to it lets go of its engine joint here.
+	virtual void beforeFreeze(b2Body *body) {}
 
 protected:
 	b2Joint *createJoint(b2JointDef *def);
@@ -48,7 +56,7 @@ protected:
 
 	Body *body1;
 	Body *body2;
-	// Null only for a gear joint that let go of its engine joint (GearJoint::letGo);
+	// Null only for a gear joint that let go of its engine joint (beforeFreeze);
 	// the methods above then answer for a joint that no longer acts.
 	b2Joint *joint;
 	World *world;
@@ -56,6 +64,13 @@ protected:
 	bool collideConnected;
 
 	friend class GearJoint;
+
+private:
+	// The world's list of the joints that have an engine joint, kept by the world.
+	Joint *previousInWorld;
+	Joint *nextInWorld;
+
+	friend class World;
 };
 
 } // box2d

@@ -42,9 +42,8 @@ MouseJoint::MouseJoint(Body *body, float x, float y)
 	b2MouseJointDef def;
 	def.bodyA = world->getGroundBody();
 	def.bodyB = body->getB2Body();
-	def.target = world->scaleDown(b2Vec2(x, y));
+	def.target = world->toMetres(b2Vec2(x, y));
 	def.maxForce = mass * 1000.0f;
-	def.userData.pointer = (uintptr_t) this;
 	joint = (b2MouseJoint *) createJoint(&def);
 	updateSpring();
 }
@@ -74,7 +73,7 @@ MouseJoint::~MouseJoint()
 void MouseJoint::setTarget(float x, float y)
 {
 	WorldLock lock(world);
-	joint->SetTarget(world->scaleDown(b2Vec2(x, y)));
+	joint->SetTarget(world->toMetres(b2Vec2(x, y)));
 	// The engine wakes the body only for a target that moved.
 	joint->GetBodyB()->SetAwake(true);
 }
@@ -82,7 +81,7 @@ void MouseJoint::setTarget(float x, float y)
 int MouseJoint::getTarget(lua_State *L)
 {
 	WorldLock lock(world);
-	b2Vec2 t = world->scaleUp(joint->GetTarget());
+	b2Vec2 t = world->toPixels(joint->GetTarget());
 	lua_pushnumber(L, t.x);
 	lua_pushnumber(L, t.y);
 	return 2;

@@ -18,17 +18,19 @@ public:
 	MouseJoint(Body *body, float x, float y);
 	virtual ~MouseJoint();
 
-	void setTarget(float x, float y);
-	int getTarget(lua_State *L);
-	void setMaxForce(float force);
-	float getMaxForce() const;
+	void setTarget(float x, float y); ///< pixels, world frame
+	int getTarget(lua_State *L); ///< pushes pixels, world frame
+	void setMaxForce(float force); ///< newtons
+	float getMaxForce() const; ///< newtons
 
-	// Turns the spring's frequency and damping ratio into the engine's stiffness and
-	// damping for the body's mass as it is now (the engine keeps the stiffness): a
-	// mass set later leaves the pull as quick as before. Called before every step.
-	void updateSpring();
+	// A mass set later leaves the pull as quick as before.
+	void beforeStep() override { updateSpring(); }
 
 private:
+	// Turns the spring's frequency and damping ratio into the engine's stiffness and
+	// damping for the body's mass as it is now (the engine keeps the stiffness).
+	void updateSpring();
+
 	b2MouseJoint *joint;
 };
 

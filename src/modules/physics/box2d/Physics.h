@@ -23,16 +23,18 @@ public:
 	virtual ~Physics();
 	const char *getName() const override;
 
-	World *newWorld(float w, float h);
+	World *newWorld(float w, float h); ///< the box from -w, -h to w, h; no gravity
+	// Gravity in pixels per second²; meter in pixels per metre.
 	World *newWorld(float x1, float y1, float x2, float y2, float gx, float gy, bool sleep);
 	World *newWorld(float x1, float y1, float x2, float y2, float gx, float gy, bool sleep, int meter);
 
-	Body *newBody(World *world, float x, float y, float mass, float inertia);
+	Body *newBody(World *world, float x, float y, float mass, float inertia); ///< kilograms, kg·m²
 
 	CircleShape *newCircleShape(Body *body, float radius);
 	CircleShape *newCircleShape(Body *body, float x, float y, float radius);
 	PolygonShape *newRectangleShape(Body *body, float w, float h);
 	PolygonShape *newRectangleShape(Body *body, float x, float y, float w, float h);
+	// angle in radians.
 	PolygonShape *newRectangleShape(Body *body, float x, float y, float w, float h, float angle);
 	// Corners in pixels, counter-clockwise.
 	PolygonShape *newPolygonShape(Body *body, const b2Vec2 *corners, int count);

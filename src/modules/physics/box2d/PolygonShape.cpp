@@ -17,7 +17,7 @@ PolygonShape::PolygonShape(Body *body, const b2Vec2 *corners, int count) : Shape
 	World *world = body->getWorld();
 	b2Vec2 v[b2_maxPolygonVertices];
 	for (int i = 0; i < count; ++i)
-		v[i] = world->scaleDown(corners[i]);
+		v[i] = world->toMetres(corners[i]);
 
 	b2PolygonShape polygon;
 	setPolygon(polygon, v, count);
@@ -30,7 +30,7 @@ PolygonShape::PolygonShape(Body *body, const b2PolygonShape &box) : Shape(body)
 	int count = box.m_count;
 	b2Vec2 v[b2_maxPolygonVertices];
 	for (int i = 0; i < count; ++i)
-		v[i] = world->scaleDown(box.m_vertices[i]);
+		v[i] = world->toMetres(box.m_vertices[i]);
 
 	b2PolygonShape polygon;
 	setPolygon(polygon, v, count);
@@ -47,7 +47,7 @@ PolygonShape::PolygonShape(Body *body, const b2PolygonShape &box) : Shape(body)
 	{
 		for (int i = 0; i < count; ++i)
 			polygon.m_normals[i] = box.m_normals[i];
-		polygon.m_centroid = world->scaleDown(box.m_centroid);
+		polygon.m_centroid = world->toMetres(box.m_centroid);
 	}
 	create(polygon);
 }
@@ -132,7 +132,7 @@ int PolygonShape::getPoints(lua_State *L) const
 	b2Body *b = body->getB2Body();
 	for (int i = 0; i < p->m_count; ++i)
 	{
-		b2Vec2 w = world->scaleUp(b->GetWorldPoint(p->m_vertices[i]));
+		b2Vec2 w = world->toPixels(b->GetWorldPoint(p->m_vertices[i]));
 		lua_pushnumber(L, w.x);
 		lua_pushnumber(L, w.y);
 	}

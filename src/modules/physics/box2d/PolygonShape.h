@@ -25,12 +25,12 @@ public:
 	PolygonShape(Body *body, const b2PolygonShape &box);
 	virtual ~PolygonShape() {}
 
-	int getPoints(lua_State *L) const;
+	int getPoints(lua_State *L) const; ///< pushes the corners in pixels, world frame
 
 	// Throws Exception ("Box2D error: ...") for corners Box2D cannot collide: fewer
 	// than 3 or more than 8, two too close together, no positive area (clockwise or
 	// on one line), or a dent. Otherwise fills p with them.
-	static void setPolygon(b2PolygonShape &p, const b2Vec2 *corners, int count);
+	static void setPolygon(b2PolygonShape &p, const b2Vec2 *corners, int count); ///< corners in metres
 };
 
 } // box2d

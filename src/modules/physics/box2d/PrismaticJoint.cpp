@@ -25,7 +25,7 @@ PrismaticJoint::PrismaticJoint(Body *body1, Body *body2, float x, float y, float
 		axisLength = length;
 
 	b2PrismaticJointDef def;
-	def.Initialize(body1->getB2Body(), body2->getB2Body(), world->scaleDown(b2Vec2(x, y)), axis);
+	def.Initialize(body1->getB2Body(), body2->getB2Body(), world->toMetres(b2Vec2(x, y)), axis);
 	// A new joint slides between 0 and 100 m along its axis, at any meter.
 	def.enableLimit = true;
 	def.lowerTranslation = 0.0f;
@@ -43,13 +43,13 @@ PrismaticJoint::~PrismaticJoint()
 float PrismaticJoint::getJointTranslation() const
 {
 	WorldLock lock(world);
-	return world->scaleUp(joint->GetJointTranslation() * axisLength);
+	return world->toPixels(joint->GetJointTranslation() * axisLength);
 }
 
 float PrismaticJoint::getJointSpeed() const
 {
 	WorldLock lock(world);
-	return world->scaleUp(joint->GetJointSpeed() * axisLength);
+	return world->toPixels(joint->GetJointSpeed() * axisLength);
 }
 
 void PrismaticJoint::setMotorEnabled(bool motor)
@@ -122,31 +122,31 @@ void setEngineLimits(b2PrismaticJoint *joint, float lower, float upper)
 void PrismaticJoint::setUpperLimit(float upper)
 {
 	WorldLock lock(world);
-	setEngineLimits(joint, joint->GetLowerLimit(), world->scaleDown(upper) / axisLength);
+	setEngineLimits(joint, joint->GetLowerLimit(), world->toMetres(upper) / axisLength);
 }
 
 void PrismaticJoint::setLowerLimit(float lower)
 {
 	WorldLock lock(world);
-	setEngineLimits(joint, world->scaleDown(lower) / axisLength, joint->GetUpperLimit());
+	setEngineLimits(joint, world->toMetres(lower) / axisLength, joint->GetUpperLimit());
 }
 
 void PrismaticJoint::setLimits(float lower, float upper)
 {
 	WorldLock lock(world);
-	setEngineLimits(joint, world->scaleDown(lower) / axisLength, world->scaleDown(upper) / axisLength);
+	setEngineLimits(joint, world->toMetres(lower) / axisLength, world->toMetres(upper) / axisLength);
 }
 
 float PrismaticJoint::getLowerLimit() const
 {
 	WorldLock lock(world);
-	return world->scaleUp(joint->GetLowerLimit() * axisLength);
+	return world->toPixels(joint->GetLowerLimit() * axisLength);
 }
 
 float PrismaticJoint::getUpperLimit() const
 {
 	WorldLock lock(world);
-	return world->scaleUp(joint->GetUpperLimit() * axisLength);
+	return world->toPixels(joint->GetUpperLimit() * axisLength);
 }
 
 int PrismaticJoint::getLimits(lua_State *L)

@@ -18,23 +18,23 @@ public:
 	PrismaticJoint(Body *body1, Body *body2, float x, float y, float ax, float ay);
 	virtual ~PrismaticJoint();
 
-	float getJointTranslation() const;
-	float getJointSpeed() const;
+	float getJointTranslation() const; ///< pixels along the axis
+	float getJointSpeed() const; ///< pixels per second along the axis
 	void setMotorEnabled(bool motor);
 	bool isMotorEnabled() const;
-	void setMaxMotorForce(float force);
-	float getMaxMotorForce() const;
-	void setMotorSpeed(float speed);
-	float getMotorSpeed() const;
-	float getMotorForce() const;
+	void setMaxMotorForce(float force); ///< newtons
+	float getMaxMotorForce() const; ///< newtons
+	void setMotorSpeed(float speed); ///< metres per second (not pixels) along the axis as given
+	float getMotorSpeed() const; ///< metres per second (not pixels) along the axis as given
+	float getMotorForce() const; ///< newtons, over the last step
 	void setLimitsEnabled(bool limit);
 	bool isLimitsEnabled() const;
-	void setUpperLimit(float upper);
-	void setLowerLimit(float lower);
-	void setLimits(float lower, float upper);
-	float getLowerLimit() const;
-	float getUpperLimit() const;
-	int getLimits(lua_State *L);
+	void setUpperLimit(float upper); ///< pixels along the axis
+	void setLowerLimit(float lower); ///< pixels along the axis
+	void setLimits(float lower, float upper); ///< pixels along the axis
+	float getLowerLimit() const; ///< pixels along the axis
+	float getUpperLimit() const; ///< pixels along the axis
+	int getLimits(lua_State *L); ///< pushes pixels along the axis
 
 	// The length of the axis as given (1 for one too short to have a direction).
 	float getAxisLength() const { return axisLength; }

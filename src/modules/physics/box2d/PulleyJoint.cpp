@@ -50,9 +50,9 @@ PulleyJoint::PulleyJoint(Body *body1, Body *body2, b2Vec2 groundAnchor1, b2Vec2 
 		throw Exception("Box2D error: ratio > B2_FLT_EPSILON");
 
 	b2PulleyJointDef def;
-	def.Initialize(body1->getB2Body(), body2->getB2Body(), world->scaleDown(groundAnchor1),
-	               world->scaleDown(groundAnchor2), world->scaleDown(anchor1),
-	               world->scaleDown(anchor2), ratio);
+	def.Initialize(body1->getB2Body(), body2->getB2Body(), world->toMetres(groundAnchor1),
+	               world->toMetres(groundAnchor2), world->toMetres(anchor1),
+	               world->toMetres(anchor2), ratio);
 	joint = (b2PulleyJoint *) createJoint(&def);
 	maxLength1 = bound1();
 	maxLength2 = bound2();
@@ -122,8 +122,8 @@ void PulleyJoint::updateRopes()
 int PulleyJoint::getGroundAnchors(lua_State *L)
 {
 	WorldLock lock(world);
-	b2Vec2 g1 = world->scaleUp(joint->GetGroundAnchorA());
-	b2Vec2 g2 = world->scaleUp(joint->GetGroundAnchorB());
+	b2Vec2 g1 = world->toPixels(joint->GetGroundAnchorA());
+	b2Vec2 g2 = world->toPixels(joint->GetGroundAnchorB());
 	lua_pushnumber(L, g1.x);
 	lua_pushnumber(L, g1.y);
 	lua_pushnumber(L, g2.x);
@@ -135,24 +135,24 @@ void PulleyJoint::setMaxLengths(float max1, float max2)
 {
 	WorldLock lock(world);
 	if (max1 > 0.0f)
-		maxLength1 = b2Min(world->scaleDown(max1), bound1());
+		maxLength1 = b2Min(world->toMetres(max1), bound1());
 	if (max2 > 0.0f)
-		maxLength2 = b2Min(world->scaleDown(max2), bound2());
+		maxLength2 = b2Min(world->toMetres(max2), bound2());
 	updateRopes();
 }
 
 int PulleyJoint::getMaxLengths(lua_State *L)
 {
 	WorldLock lock(world);
-	lua_pushnumber(L, world->scaleUp(maxLength1));
-	lua_pushnumber(L, world->scaleUp(maxLength2));
+	lua_pushnumber(L, world->toPixels(maxLength1));
+	lua_pushnumber(L, world->toPixels(maxLength2));
 	return 2;
 }
 
 void PulleyJoint::setConstant(float constant)
 {
 	WorldLock lock(world);
-	joint->*PulleyMembers::constant() = world->scaleDown(constant);
+	joint->*PulleyMembers::constant() = world->toMetres(constant);
 	maxLength1 = bound1();
 	maxLength2 = bound2();
 	updateRopes();
@@ -161,19 +161,19 @@ void PulleyJoint::setConstant(float constant)
 float PulleyJoint::getConstant() const
 {
 	WorldLock lock(world);
-	return world->scaleUp(joint->*PulleyMembers::constant());
+	return world->toPixels(joint->*PulleyMembers::constant());
 }
 
 float PulleyJoint::getLength1() const
 {
 	WorldLock lock(world);
-	return world->scaleUp(joint->GetCurrentLengthA());
+	return world->toPixels(joint->GetCurrentLengthA());
 }
 
 float PulleyJoint::getLength2() const
 {
 	WorldLock lock(world);
-	return world->scaleUp(joint->GetCurrentLengthB());
+	return world->toPixels(joint->GetCurrentLengthB());
 }
 
 void PulleyJoint::setRatio(float ratio)

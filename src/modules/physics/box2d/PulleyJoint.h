@@ -27,14 +27,14 @@ public:
 	            b2Vec2 anchor1, b2Vec2 anchor2, float ratio);
 	virtual ~PulleyJoint();
 
-	int getGroundAnchors(lua_State *L);
+	int getGroundAnchors(lua_State *L); ///< pushes pixels, world frame
 	// Lengths in pixels; a length of 0 or less keeps that side's maximum.
 	void setMaxLengths(float max1, float max2);
-	int getMaxLengths(lua_State *L);
-	void setConstant(float constant);
-	float getConstant() const;
-	float getLength1() const;
-	float getLength2() const;
+	int getMaxLengths(lua_State *L); ///< pushes pixels
+	void setConstant(float constant); ///< pixels: length 1 + ratio x length 2
+	float getConstant() const; ///< pixels
+	float getLength1() const; ///< pixels
+	float getLength2() const; ///< pixels
 	void setRatio(float ratio);
 	float getRatio() const;
 
@@ -51,8 +51,8 @@ private:
 	b2DistanceJoint *rope1;
 	b2DistanceJoint *rope2;
 	// The engine keeps no maximum lengths: they are ours (metres).
-	float maxLength1;
-	float maxLength2;
+	float maxLength1; ///< metres
+	float maxLength2; ///< metres
 };
 
 } // box2d

@@ -16,7 +16,7 @@ RevoluteJoint::RevoluteJoint(Body *body1, Body *body2, float x, float y)
 	, joint(nullptr)
 {
 	b2RevoluteJointDef def;
-	def.Initialize(body1->getB2Body(), body2->getB2Body(), world->scaleDown(b2Vec2(x, y)));
+	def.Initialize(body1->getB2Body(), body2->getB2Body(), world->toMetres(b2Vec2(x, y)));
 	joint = (b2RevoluteJoint *) createJoint(&def);
 }
 

@@ -18,23 +18,23 @@ public:
 	RevoluteJoint(Body *body1, Body *body2, float x, float y);
 	virtual ~RevoluteJoint();
 
-	float getJointAngle() const;
-	float getJointSpeed() const;
+	float getJointAngle() const; ///< radians
+	float getJointSpeed() const; ///< radians per second
 	void setMotorEnabled(bool motor);
 	bool isMotorEnabled() const;
-	void setMaxMotorTorque(float torque);
-	float getMaxMotorTorque() const;
-	void setMotorSpeed(float speed);
-	float getMotorSpeed() const;
-	float getMotorTorque() const;
+	void setMaxMotorTorque(float torque); ///< newton-metres
+	float getMaxMotorTorque() const; ///< newton-metres
+	void setMotorSpeed(float speed); ///< radians per second
+	float getMotorSpeed() const; ///< radians per second
+	float getMotorTorque() const; ///< newton-metres, over the last step
 	void setLimitsEnabled(bool limit);
 	bool isLimitsEnabled() const;
-	void setUpperLimit(float upper);
-	void setLowerLimit(float lower);
-	void setLimits(float lower, float upper);
-	float getLowerLimit() const;
-	float getUpperLimit() const;
-	int getLimits(lua_State *L);
+	void setUpperLimit(float upper); ///< radians
+	void setLowerLimit(float lower); ///< radians
+	void setLimits(float lower, float upper); ///< radians
+	float getLowerLimit() const; ///< radians
+	float getUpperLimit() const; ///< radians
+	int getLimits(lua_State *L); ///< pushes radians
 
 private:
 	b2RevoluteJoint *joint;

@@ -256,7 +256,7 @@ unsigned short Shape::getBits(lua_State *L)
 bool Shape::testPoint(float x, float y) const
 {
 	WorldLock lock(body->getWorld());
-	return fixture->TestPoint(body->getWorld()->scaleDown(b2Vec2(x, y)));
+	return fixture->TestPoint(body->getWorld()->toMetres(b2Vec2(x, y)));
 }
 
 int Shape::testSegment(lua_State *L) const
@@ -270,12 +270,12 @@ int Shape::testSegment(lua_State *L) const
 	{
 		WorldLock lock(world);
 		b2RayCastInput input;
-		input.p1 = world->scaleDown(p1);
-		input.p2 = world->scaleDown(p2);
+		input.p1 = world->toMetres(p1);
+		input.p2 = world->toMetres(p2);
 		input.maxFraction = 1.0f;
 		if (!fixture->GetShape()->RayCast(&output, input, body->getB2Body()->GetTransform(), 0))
 			return 0;
-		n = world->scaleUp(output.normal);
+		n = world->toPixels(output.normal);
 	}
 	lua_pushnumber(L, output.fraction);
 	lua_pushnumber(L, n.x);
@@ -290,7 +290,7 @@ int Shape::getBoundingBox(lua_State *L) const
 	{
 		WorldLock lock(body->getWorld());
 		fixture->GetShape()->ComputeAABB(&aabb, body->getB2Body()->GetTransform(), 0);
-		aabb = body->getWorld()->scaleUp(aabb);
+		aabb = body->getWorld()->toPixels(aabb);
 	}
 	lua_pushnumber(L, aabb.lowerBound.x);
 	lua_pushnumber(L, aabb.upperBound.y);

@@ -68,30 +68,30 @@ public:
 	Body *getBody() const { return body; }
 	b2Fixture *getFixture() const { return fixture; }
 
-	void setFriction(float friction);
-	void setRestitution(float restitution);
-	void setDensity(float density);
+	void setFriction(float friction); ///< coefficient
+	void setRestitution(float restitution); ///< coefficient: 0 no bounce, 1 elastic
+	void setDensity(float density); ///< kg/m²; read by the body's next setMassFromShapes
 	void setSensor(bool sensor);
-	float getFriction() const;
-	float getRestitution() const;
-	float getDensity() const;
+	float getFriction() const; ///< coefficient
+	float getRestitution() const; ///< coefficient
+	float getDensity() const; ///< kg/m²
 	bool isSensor() const;
 
-	void getFilterData(int *v) const;
-	void setFilterData(const int *v);
+	void getFilterData(int *v) const; ///< category bits, mask bits, group index
+	void setFilterData(const int *v); ///< category bits, mask bits, group index
 	int getGroupIndex() const;
 	void setGroupIndex(int index);
-	int getCategory(lua_State *L) const;
-	int getMask(lua_State *L) const;
-	int setCategory(lua_State *L);
-	int setMask(lua_State *L);
+	int getCategory(lua_State *L) const; ///< pushes the categories, numbers 1-16
+	int getMask(lua_State *L) const; ///< pushes the masked categories, numbers 1-16
+	int setCategory(lua_State *L); ///< categories as numbers 1-16
+	int setMask(lua_State *L); ///< categories as numbers 1-16
 	static int pushBits(lua_State *L, unsigned short bits);
 	// Raises a Lua error for a number outside 1-16.
 	static unsigned short getBits(lua_State *L);
 
-	bool testPoint(float x, float y) const;
-	int testSegment(lua_State *L) const;
-	int getBoundingBox(lua_State *L) const;
+	bool testPoint(float x, float y) const; ///< world point in pixels
+	int testSegment(lua_State *L) const; ///< a segment in pixels, world frame
+	int getBoundingBox(lua_State *L) const; ///< pixels, world frame
 	int getData(lua_State *L) const;
 	int setData(lua_State *L);
 
@@ -108,7 +108,7 @@ protected:
 	Body *body;
 	b2Fixture *fixture;
 	ShapeData *data;
-	float density;
+	float density; ///< kg/m²
 
 private:
 	Shape(const Shape &) = delete;

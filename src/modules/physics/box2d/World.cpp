@@ -1,15 +1,10 @@
 #include "World.h"
 
-#include "Contact.h"
-#include "Hooks.h"
-#include "Shape.h"
+#include "Joint.h"
 
 #include "core/Exception.h"
-#include "core/runtime.h"
-#include "physics/wrap_Physics.h"
 
-#include <cstring>
-#include <new>
+#include <vector>
 
 namespace vemo
 {
@@ -24,152 +19,20 @@ namespace
 // The velocity and the position iterations of every step.
 const int32 ITERATIONS = 10;
 
-bool isSensorContact(b2Contact *c)
-{
-	return c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
-}
-
-void worldManifold(b2Contact *c, const b2Manifold &m, b2WorldManifold &wm)
-{
-	b2Fixture *a = c->GetFixtureA();
-	b2Fixture *b = c->GetFixtureB();
-	wm.Initialize(&m, a->GetBody()->GetTransform(), a->GetShape()->m_radius,
-		b->GetBody()->GetTransform(), b->GetShape()->m_radius);
-}
-
-void evaluate(b2Contact *c, b2Manifold &m)
-{
-	c->Evaluate(&m, c->GetFixtureA()->GetBody()->GetTransform(), c->GetFixtureB()->GetBody()->GetTransform());
-}
-
-// Reads the head of a Lua function's binary chunk as lua_dump writes it: the chunk
-// header, the source name, the first and last line, then the counts of upvalues and
-// parameters and the vararg flags. Stops the dump once it has those.
-struct FunctionHead
-{
-	unsigned char header[12];
-	size_t headerSize = 0;
-	// The source name's length, as it comes in, then how much of the name is left.
-	unsigned char length[16];
-	size_t lengthSize = 0;
-	size_t nameLeft = 0;
-	bool nameKnown = false;
-	// Both lines, upvalues, parameters, vararg flags.
-	unsigned char rest[2 * 16 + 3];
-	size_t restSize = 0;
-	bool bad = false;
-
-	size_t intSize() const { return header[7]; }
-	size_t sizeSize() const { return header[8]; }
-	size_t restNeeded() const { return 2 * intSize() + 3; }
-	bool done() const { return bad || (nameKnown && nameLeft == 0 && restSize >= restNeeded()); }
-
-	void take(const unsigned char *p, size_t n)
-	{
-		while (n > 0 && !done())
-		{
-			if (headerSize < sizeof(header))
-			{
-				header[headerSize++] = *p++;
-				--n;
-				if (headerSize == sizeof(header))
-				{
-					bool ok = memcmp(header, LUA_SIGNATURE, 4) == 0 && header[4] == 0x51 && header[5] == 0 && header[6] <= 1 &&
-						intSize() >= 1 && intSize() <= 16 && sizeSize() >= 1 && sizeSize() <= sizeof(length) &&
-						sizeSize() <= sizeof(size_t);
-					bad = !ok;
-				}
-			}
-			else if (!nameKnown)
-			{
-				length[lengthSize++] = *p++;
-				--n;
-				if (lengthSize == sizeSize())
-				{
-					size_t v = 0;
-					bool little = header[6] == 1;
-					for (size_t i = 0; i < lengthSize; ++i)
-						v |= (size_t) length[little ? i : lengthSize - 1 - i] << (8 * i);
-					nameLeft = v;
-					nameKnown = true;
-				}
-			}
-			else if (nameLeft > 0)
-			{
-				size_t skip = n < nameLeft ? n : nameLeft;
-				nameLeft -= skip;
-				p += skip;
-				n -= skip;
-			}
-			else
-			{
-				rest[restSize++] = *p++;
-				--n;
-			}
-		}
-	}
-
-	static int writer(lua_State *, const void *p, size_t size, void *ud)
-	{
-		FunctionHead *h = (FunctionHead *) ud;
-		h->take((const unsigned char *) p, size);
-		return h->done() ? 1 : 0;
-	}
-};
-
 } // anonymous namespace
 
-// Lua drops the arguments past a Lua function's parameters, unless it takes varargs,
-// before any of its code runs: what it cannot receive need not be made (a Contact per
-// point is most of what delivering costs). Anything else receives all three.
-int World::receivedArguments(lua_State *L)
-{
-	if (lua_iscfunction(L, -1))
-		return 3;
-	FunctionHead head;
-	lua_dump(L, FunctionHead::writer, &head);
-	if (!head.done() || head.bad)
-		return 3;
-	size_t at = 2 * head.intSize();
-	int parameters = head.rest[at + 1];
-	int vararg = head.rest[at + 2];
-	if (vararg != 0 || parameters >= 3)
-		return 3;
-	return parameters;
-}
-
-World::ContactCallback::~ContactCallback()
-{
-	delete ref;
-}
-
-void World::ContactCallback::add(World *, b2Contact *contact, const b2WorldManifold &wm, int point)
-{
-	if (ref == nullptr)
-		return;
-	contacts.emplace_back();
-	contacts.back().set(contact, wm, point);
-}
-
-void World::ContactCallback::clear()
-{
-	// Plain values: the capacity stays for the next step.
-	contacts.clear();
-}
-
 World::World(const b2AABB &worldBox, const b2Vec2 &gravity, bool sleep, int meter)
-	: world(nullptr), meter(meter), ground(nullptr), invDt(0.0f), delivering(false), sensors(0), hiddenJoints(0),
-	  current(nullptr), delivered(0), tracking(false)
+	: world(nullptr), contacts(this), meter(meter), ground(nullptr), invDt(0.0f), hiddenJoints(0), joints(nullptr)
 {
 	if (meter < 1)
 		throw Exception("The meter must be at least 1.");
-	box = scaleDown(worldBox);
+	box = toMetres(worldBox);
 	if (!box.IsValid())
 		throw Exception("Box2D error: worldAABB.IsValid()");
 
-	world = new b2World(scaleDown(gravity));
+	world = new b2World(toMetres(gravity));
 	world->SetAllowSleeping(sleep);
-	world->SetContactListener(this);
+	world->SetContactListener(&contacts);
 
 	b2BodyDef def;
 	ground = world->CreateBody(&def);
@@ -177,73 +40,46 @@ World::World(const b2AABB &worldBox, const b2Vec2 &gravity, bool sleep, int mete
 
 World::~World()
 {
-	manifolds.clear();
-	// ~b2World calls no listener.
+	// ~b2World calls no listener; the contact buffer goes after it.
 	delete world;
 	world = nullptr;
-	resultCallback.clear();
-	removeCallback.clear();
-	persistCallback.clear();
-	addCallback.clear();
-	releaseKept();
 }
 
-bool World::listsEmpty() const
+void World::toMetres(float &x, float &y) const
 {
-	return addCallback.contacts.empty() && persistCallback.contacts.empty() && removeCallback.contacts.empty() &&
-		resultCallback.contacts.empty();
+	x = toMetres(x);
+	y = toMetres(y);
 }
 
-void World::keep(ShapeData *data)
+void World::toPixels(float &x, float &y) const
 {
-	if (listsEmpty())
-		data->release();
-	else
-		kept.push_back(data);
+	x = toPixels(x);
+	y = toPixels(y);
 }
 
-void World::releaseKept()
+b2Vec2 World::toMetres(const b2Vec2 &v) const
 {
-	for (ShapeData *d : kept)
-		d->release();
-	kept.clear();
+	return b2Vec2(toMetres(v.x), toMetres(v.y));
 }
 
-void World::scaleDown(float &x, float &y) const
+b2Vec2 World::toPixels(const b2Vec2 &v) const
 {
-	x = scaleDown(x);
-	y = scaleDown(y);
+	return b2Vec2(toPixels(v.x), toPixels(v.y));
 }
 
-void World::scaleUp(float &x, float &y) const
-{
-	x = scaleUp(x);
-	y = scaleUp(y);
-}
-
-b2Vec2 World::scaleDown(const b2Vec2 &v) const
-{
-	return b2Vec2(scaleDown(v.x), scaleDown(v.y));
-}
-
-b2Vec2 World::scaleUp(const b2Vec2 &v) const
-{
-	return b2Vec2(scaleUp(v.x), scaleUp(v.y));
-}
-
-b2AABB World::scaleDown(const b2AABB &aabb) const
+b2AABB World::toMetres(const b2AABB &aabb) const
 {
 	b2AABB r;
-	r.lowerBound = scaleDown(aabb.lowerBound);
-	r.upperBound = scaleDown(aabb.upperBound);
+	r.lowerBound = toMetres(aabb.lowerBound);
+	r.upperBound = toMetres(aabb.upperBound);
 	return r;
 }
 
-b2AABB World::scaleUp(const b2AABB &aabb) const
+b2AABB World::toPixels(const b2AABB &aabb) const
 {
 	b2AABB r;
-	r.lowerBound = scaleUp(aabb.lowerBound);
-	r.upperBound = scaleUp(aabb.upperBound);
+	r.lowerBound = toPixels(aabb.lowerBound);
+	r.upperBound = toPixels(aabb.upperBound);
 	return r;
 }
 
@@ -251,14 +87,15 @@ World::Outcome World::update(lua_State *L, float dt)
 {
 	{
 		WorldLock lock(this);
-		if (!isHome(L))
+		if (!contacts.isHome(L))
 			return FOREIGN;
 		// Mid-delivery: its lists are being walked.
-		if (delivering)
+		if (contacts.isDelivering())
 			return DELIVERING;
-		forgetClosed();
-		updateSensors();
-		prepareJoints(this);
+		contacts.forgetClosed();
+		contacts.updateSensors();
+		for (Joint *j = joints; j != nullptr; j = j->nextInWorld)
+			j->beforeStep();
 		world->Step(dt, ITERATIONS, ITERATIONS);
 		invDt = dt > 0.0f ? 1.0f / dt : 0.0f;
 
@@ -269,156 +106,20 @@ World::Outcome World::update(lua_State *L, float dt)
 				checkBounds(b);
 		}
 
-		if (listsEmpty())
-		{
-			releaseKept();
+		if (!contacts.startDelivery())
 			return STEPPED;
-		}
-		delivering = true;
-		current = nullptr;
-		delivered = 0;
 		// The callbacks may drop every other reference to this world (destroy its bodies
 		// and collect its proxy by hand): it lasts until the delivery is over.
 		retain();
 	}
 
-	bool ok = deliver(L);
+	bool ok = contacts.deliver(L);
 	{
 		WorldLock lock(this);
-		delivering = false;
-		if (listsEmpty())
-			releaseKept();
+		contacts.endDelivery();
 	}
 	release();
 	return ok ? STEPPED : FAILED;
-}
-
-void World::forgetClosed()
-{
-	bool changed = false;
-	ContactCallback *lists[4] = {&addCallback, &persistCallback, &removeCallback, &resultCallback};
-	for (ContactCallback *cb : lists)
-	{
-		if (cb->ref != nullptr && cb->ref->isClosed())
-		{
-			delete cb->ref;
-			cb->ref = nullptr;
-			cb->clear();
-			changed = true;
-		}
-	}
-	if (!changed)
-		return;
-	if (listsEmpty())
-		releaseKept();
-	if (tracking && !wantsTracking())
-		stopTracking();
-}
-
-bool World::deliver(lua_State *L)
-{
-	// lua_cpcall makes its closure inside the protection: no error can escape.
-	if (lua_cpcall(L, deliverAll, this) == 0)
-		return true;
-
-	// What went out is not delivered again; the rest of that list, and the lists
-	// after it, wait for the next update.
-	WorldLock lock(this);
-	if (current != nullptr)
-	{
-		size_t n = delivered < current->contacts.size() ? delivered : current->contacts.size();
-		current->contacts.erase(current->contacts.begin(), current->contacts.begin() + n);
-	}
-	current = nullptr;
-	return false;
-}
-
-int World::deliverAll(lua_State *L)
-{
-	World *w = (World *) lua_touserdata(L, 1);
-	lua_settop(L, 0);
-	// Looked up once for the whole delivery, not for every point: the universe the
-	// values are pushed into and the Contact metatable (at index 1). Both stay put
-	// while the callbacks run.
-	const LuaValue::Universe *home = LuaValue::universeOf(L);
-	luaL_getmetatable(L, "Contact");
-	bool registered = lua_istable(L, 1);
-	ContactCallback *lists[4] = {&w->addCallback, &w->persistCallback, &w->removeCallback, &w->resultCallback};
-	for (ContactCallback *cb : lists)
-	{
-		{
-			WorldLock lock(w);
-			w->current = cb;
-			w->delivered = 0;
-		}
-		for (;;)
-		{
-			ContactPoint p;
-			int arguments;
-			{
-				// Only for taking the point: the game's code runs without it.
-				WorldLock lock(w);
-				if (!w->takePoint(cb, L, home, p, arguments))
-					break;
-			}
-			if (arguments >= 3)
-			{
-				if (registered)
-				{
-					// What luax_newtype makes, the metatable taken from the stack. The
-					// proxy comes first: should it fail, no Contact is left behind.
-					UserdataProxy *u = (UserdataProxy *) lua_newuserdata(L, sizeof(UserdataProxy));
-					u->flags = PHYSICS_CONTACT_T;
-					u->data = nullptr;
-					u->own = true;
-					lua_pushvalue(L, 1);
-					lua_setmetatable(L, -2);
-					u->data = new (std::nothrow) Contact(w, p);
-					if (u->data == nullptr)
-						return luaL_error(L, "Out of memory.");
-				}
-				else
-				{
-					Contact *c = new (std::nothrow) Contact(w, p);
-					if (c == nullptr)
-						return luaL_error(L, "Out of memory.");
-					luax_newtype(L, "Contact", PHYSICS_CONTACT_T, c, true);
-				}
-			}
-			lua_call(L, arguments, 0);
-		}
-	}
-	WorldLock lock(w);
-	w->current = nullptr;
-	return 0;
-}
-
-bool World::takePoint(ContactCallback *cb, lua_State *L, const LuaValue::Universe *home, ContactPoint &p, int &arguments)
-{
-	// By index, read afresh each time: a callback may append to the list (the remove
-	// events of a shape it destroys) or clear it by clearing its callback.
-	if (cb->ref != nullptr && !cb->ref->livesIn(home))
-	{
-		// Cleared and set again from another thread meanwhile: the rest is that
-		// thread's to deliver.
-		size_t n = delivered < cb->contacts.size() ? delivered : cb->contacts.size();
-		cb->contacts.erase(cb->contacts.begin(), cb->contacts.begin() + n);
-		delivered = 0;
-		return false;
-	}
-	if (cb->ref == nullptr || delivered >= cb->contacts.size())
-	{
-		cb->clear();
-		return false;
-	}
-	p = cb->contacts[delivered++];
-	arguments = cb->arguments;
-	cb->ref->push(L, home);
-	if (arguments >= 1)
-		p.data1->push(L, home);
-	if (arguments >= 2)
-		p.data2->push(L, home);
-	return true;
 }
 
 bool World::checkBounds(b2Body *b)
@@ -440,210 +141,38 @@ bool World::checkBounds(b2Body *b)
 
 void World::freeze(b2Body *b)
 {
-	freezeJoints(this, b);
+	for (Joint *j = joints; j != nullptr;)
+	{
+		// A joint may let go of its engine joint, and leave the list.
+		Joint *next = j->nextInWorld;
+		j->beforeFreeze(b);
+		j = next;
+	}
 	b->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
 	b->SetAngularVelocity(0.0f);
 	// Takes the body out of the broad phase; its contacts end here.
 	b->SetEnabled(false);
 }
 
-void World::reportManifold(b2Contact *c, const b2Manifold &from, const b2Manifold &to)
+void World::addJoint(Joint *j)
 {
-	b2PointState s1[b2_maxManifoldPoints], s2[b2_maxManifoldPoints];
-	b2GetPointStates(s1, s2, &from, &to);
-
-	if (to.pointCount > 0 && (addCallback.ref != nullptr || persistCallback.ref != nullptr))
-	{
-		b2WorldManifold wm;
-		worldManifold(c, to, wm);
-		for (int i = 0; i < to.pointCount; ++i)
-		{
-			if (s2[i] == b2_addState)
-				addCallback.add(this, c, wm, i);
-			else if (s2[i] == b2_persistState)
-				persistCallback.add(this, c, wm, i);
-		}
-	}
-
-	if (removeCallback.ref != nullptr)
-	{
-		bool removed = false;
-		for (int i = 0; i < from.pointCount; ++i)
-			removed = removed || s1[i] == b2_removeState;
-		if (removed)
-		{
-			b2WorldManifold wm;
-			worldManifold(c, from, wm);
-			for (int i = 0; i < from.pointCount; ++i)
-			{
-				if (s1[i] == b2_removeState)
-					removeCallback.add(this, c, wm, i);
-			}
-		}
-	}
+	j->previousInWorld = nullptr;
+	j->nextInWorld = joints;
+	if (joints != nullptr)
+		joints->previousInWorld = j;
+	joints = j;
 }
 
-void World::reportRemoved(b2Contact *c, const b2Manifold &m)
+void World::removeJoint(Joint *j)
 {
-	if (removeCallback.ref == nullptr || m.pointCount == 0)
-		return;
-	b2WorldManifold wm;
-	worldManifold(c, m, wm);
-	for (int i = 0; i < m.pointCount; ++i)
-		removeCallback.add(this, c, wm, i);
-}
-
-void World::BeginContact(b2Contact *c)
-{
-	// Sensors get no manifold from Box2D 2.4 and no PreSolve: their points come from
-	// evaluating the pair ourselves.
-	if (!tracking || !isSensorContact(c))
-		return;
-	b2Manifold m;
-	evaluate(c, m);
-	b2Manifold &last = manifolds.get(c);
-	last.pointCount = 0;
-	reportManifold(c, last, m);
-	last = m;
-}
-
-void World::PreSolve(b2Contact *c, const b2Manifold *)
-{
-	if (!tracking)
-		return;
-	// Compared with what was reported last, not with Box2D's previous manifold, so
-	// that a contact that was a sensor a moment ago has its points matched too.
-	b2Manifold &last = manifolds.get(c);
-	reportManifold(c, last, *c->GetManifold());
-	last = *c->GetManifold();
-}
-
-void World::EndContact(b2Contact *c)
-{
-	if (!tracking)
-		return;
-	b2Manifold *last = manifolds.find(c);
-	if (last == nullptr)
-		return;
-	reportRemoved(c, *last);
-	manifolds.erase(c);
-}
-
-void World::updateSensors()
-{
-	if (!tracking || sensors <= 0)
-		return;
-	manifolds.forEach([this](b2Contact *c, b2Manifold &last) {
-		if (!isSensorContact(c))
-			return;
-		b2Manifold m;
-		evaluate(c, m);
-		reportManifold(c, last, m);
-		last = m;
-	});
-}
-
-bool World::wantsTracking() const
-{
-	return addCallback.ref != nullptr || persistCallback.ref != nullptr || removeCallback.ref != nullptr;
-}
-
-void World::startTracking()
-{
-	tracking = true;
-	manifolds.clear();
-	for (b2Contact *c = world->GetContactList(); c != nullptr; c = c->GetNext())
-	{
-		if (!c->IsTouching())
-			continue;
-		b2Manifold m;
-		if (isSensorContact(c))
-			evaluate(c, m);
-		else
-			m = *c->GetManifold();
-		manifolds.get(c) = m;
-	}
-}
-
-void World::stopTracking()
-{
-	tracking = false;
-	manifolds.clear();
-}
-
-bool World::setCallbacks(lua_State *L)
-{
-	int n = lua_gettop(L);
-	// Made before the lock is taken: making them may collect garbage.
-	LuaValue *refs[4] = {nullptr, nullptr, nullptr, nullptr};
-	int arguments[4] = {3, 3, 3, 3};
-	for (int i = n; i >= 1; --i)
-	{
-		if (lua_type(L, -1) == LUA_TFUNCTION)
-		{
-			arguments[i - 1] = World::receivedArguments(L);
-			refs[i - 1] = luax_refvalue(L);
-		}
-		else
-			lua_pop(L, 1);
-	}
-
-	bool home;
-	{
-		WorldLock lock(this);
-		home = isHome(L);
-		if (home)
-		{
-			ContactCallback *lists[4] = {&addCallback, &persistCallback, &removeCallback, &resultCallback};
-			for (int i = 0; i < n; ++i)
-			{
-				ContactCallback *cb = lists[i];
-				// The replaced one goes once the lock is let go.
-				std::swap(cb->ref, refs[i]);
-				cb->arguments = arguments[i];
-				if (cb->ref == nullptr)
-					cb->clear();
-			}
-			if (!delivering && listsEmpty())
-				releaseKept();
-
-			bool want = wantsTracking();
-			if (want && !tracking)
-				startTracking();
-			else if (!want && tracking)
-				stopTracking();
-		}
-	}
-	for (LuaValue *r : refs)
-		delete r;
-	LuaValue::collect(L);
-	return home;
-}
-
-bool World::isHome(lua_State *L) const
-{
-	const ContactCallback *lists[4] = {&addCallback, &persistCallback, &removeCallback, &resultCallback};
-	for (const ContactCallback *cb : lists)
-	{
-		if (cb->ref != nullptr && !cb->ref->isHomeOrClosed(L))
-			return false;
-	}
-	return true;
-}
-
-int World::getCallbacks(lua_State *L)
-{
-	// Pushing kept values makes nothing: safe under the lock.
-	WorldLock lock(this);
-	ContactCallback *lists[4] = {&addCallback, &persistCallback, &removeCallback, &resultCallback};
-	for (ContactCallback *cb : lists)
-	{
-		if (cb->ref != nullptr)
-			cb->ref->push(L);
-		else
-			lua_pushnil(L);
-	}
-	return lua_gettop(L);
+	if (j->previousInWorld != nullptr)
+		j->previousInWorld->nextInWorld = j->nextInWorld;
+	else if (joints == j)
+		joints = j->nextInWorld;
+	if (j->nextInWorld != nullptr)
+		j->nextInWorld->previousInWorld = j->previousInWorld;
+	j->previousInWorld = nullptr;
+	j->nextInWorld = nullptr;
 }
 
 int World::getGravity(lua_State *L)
@@ -651,7 +180,7 @@ int World::getGravity(lua_State *L)
 	b2Vec2 g;
 	{
 		WorldLock lock(this);
-		g = scaleUp(world->GetGravity());
+		g = toPixels(world->GetGravity());
 	}
 	lua_pushnumber(L, g.x);
 	lua_pushnumber(L, g.y);
@@ -661,7 +190,7 @@ int World::getGravity(lua_State *L)
 void World::setGravity(float x, float y)
 {
 	WorldLock lock(this);
-	world->SetGravity(scaleDown(b2Vec2(x, y)));
+	world->SetGravity(toMetres(b2Vec2(x, y)));
 }
 
 void World::setAllowSleep(bool allow)

@@ -6,8 +6,8 @@
 //
 // Ownership runs one way only. A Body retains its World; a shape retains its Body; a
 // joint retains its Body (or Bodies); a Contact handed to Lua retains its World. The
-// World keeps no reference to any of them, and contacts waiting in its lists hold none
-// on it (so a world with buffered contacts is still freed when the game drops it).
+// World keeps no reference to any of them, and contacts waiting in its ContactBuffer
+// hold none on it (so a world with buffered contacts is still freed when the game drops it).
 //
 // Destruction and joints. Box2D 2.4 destroys the joints attached to a body in
 // b2World::DestroyBody and everything left in ~b2World. Neither can happen behind a
@@ -15,13 +15,15 @@
 // ~Body (the only caller of DestroyBody) runs when no joint of ours is left on that
 // body, and the b2World is deleted after the last Body. That is why the world
 // installs no b2DestructionListener. The rules for joint code are:
-//   - create the b2Joint with getB2World()->CreateJoint() and destroy it with
-//     getB2World()->DestroyJoint() in the joint's own destructor, before releasing
-//     the bodies;
+//   - create the b2Joint with Joint::createJoint(), which also puts the joint on the
+//     world's list of joints whose hooks it calls, and destroy it with
+//     Joint::destroyJoint() in the joint's own destructor, under the lock, before
+//     releasing the bodies (an engine joint that serves one of ours, such as a
+//     pulley's rope, goes through the b2World and carries no hooks);
 //   - a joint that depends on other joints (a gear) must keep them alive itself.
 // A body that leaves the world box is frozen (see Body::isFrozen): it is disabled in
 // the engine, which keeps its joints but stops simulating them. Only a gear that couples
-// a joint hanging from that body loses its engine joint (freezeJoints in Hooks.h): the
+// a joint hanging from that body loses its engine joint (Joint::beforeFreeze): the
 // engine's gear would go on reading the frozen body's slot of steps it takes no part in.
 //
 // Locking. A world and everything in it may be used from several threads at once (its
@@ -34,11 +36,9 @@
 // lock (a proxy's __gc destroys under it) and after every mailbox lock, and nothing that
 // holds it takes either.
 
-#include "ContactPoint.h"
-#include "ManifoldTable.h"
+#include "ContactBuffer.h"
 
 #include "core/Object.h"
-#include "LuaValue.h"
 
 #include <box2d/box2d.h>
 
@@ -56,33 +56,13 @@ namespace physics
 namespace box2d
 {
 
+class Joint;
 class ShapeData;
 
-class World : public Object, public b2ContactListener
+class World : public Object
 {
 public:
-	// A contact list and the Lua function that receives it.
-	struct ContactCallback
-	{
-		LuaValue *ref = nullptr;
-		// How many of its three arguments (two shape values and a Contact) the
-		// callback receives; it is called with no more.
-		int arguments = 3;
-		std::vector<ContactPoint> contacts;
-
-		ContactCallback() {}
-		~ContactCallback();
-		// Buffers one contact point when the list has a callback.
-		void add(World *world, b2Contact *contact, const b2WorldManifold &wm, int point);
-		// Drops every buffered contact point.
-		void clear();
-
-	private:
-		ContactCallback(const ContactCallback &) = delete;
-		ContactCallback &operator=(const ContactCallback &) = delete;
-	};
-
-	// box and gravity in pixels; meter in pixels per metre (at least 1).
+	// box in pixels; gravity in pixels per second²; meter in pixels per metre (at least 1).
 	World(const b2AABB &box, const b2Vec2 &gravity, bool sleep, int meter);
 	virtual ~World();
 
@@ -99,42 +79,31 @@ public:
 	};
 
 	// Steps the engine and delivers the buffered contacts on L.
-	Outcome update(lua_State *L, float dt);
+	Outcome update(lua_State *L, float dt); ///< dt in seconds
 
-	// b2ContactListener: only buffer, never call Lua.
-	void BeginContact(b2Contact *contact) override;
-	void EndContact(b2Contact *contact) override;
-	void PreSolve(b2Contact *contact, const b2Manifold *oldManifold) override;
+	// Work on L's stack, the World already removed (see ContactBuffer).
+	bool setCallbacks(lua_State *L) { return contacts.setCallbacks(L); }
+	int getCallbacks(lua_State *L) { return contacts.getCallbacks(L); }
+	int getGravity(lua_State *L); ///< pushes pixels per second²
 
-	// How many of a contact callback's three arguments (two shape values and a Contact)
-	// the function on top of L receives: fewer only for a Lua function with fewer
-	// parameters and no varargs.
-	static int receivedArguments(lua_State *L);
-
-	// Work on L's stack, the World already removed. setCallbacks is false, and changes
-	// nothing, when a callback to replace lives in another thread's Lua state.
-	bool setCallbacks(lua_State *L);
-	// Returns the count of results.
-	int getCallbacks(lua_State *L);
-	int getGravity(lua_State *L);
-
-	void setGravity(float x, float y);
+	void setGravity(float x, float y); ///< pixels per second²
 	void setAllowSleep(bool allow);
 	bool isAllowSleep() const;
 	int getBodyCount() const;
 	int getJointCount() const;
-	void setMeter(int meter);
-	int getMeter() const;
+	void setMeter(int meter); ///< pixels per metre
+	int getMeter() const; ///< pixels per metre
 
-	// Meter scaling: down divides by the meter (pixels to metres), up multiplies.
-	float scaleDown(float x) const { return x / (float) meter; }
-	float scaleUp(float x) const { return (float) meter * x; }
-	void scaleDown(float &x, float &y) const;
-	void scaleUp(float &x, float &y) const;
-	b2Vec2 scaleDown(const b2Vec2 &v) const;
-	b2Vec2 scaleUp(const b2Vec2 &v) const;
-	b2AABB scaleDown(const b2AABB &aabb) const;
-	b2AABB scaleUp(const b2AABB &aabb) const;
+	// Lengths between pixels and metres, by the meter (pixels per metre); the pairs
+	// convert in place.
+	float toMetres(float x) const { return x / (float) meter; }
+	float toPixels(float x) const { return (float) meter * x; }
+	void toMetres(float &x, float &y) const;
+	void toPixels(float &x, float &y) const;
+	b2Vec2 toMetres(const b2Vec2 &v) const;
+	b2Vec2 toPixels(const b2Vec2 &v) const;
+	b2AABB toMetres(const b2AABB &aabb) const;
+	b2AABB toPixels(const b2AABB &aabb) const;
 
 	b2World *getB2World() const { return world; }
 	// The static body without shapes at the origin (mouse joints hang on it).
@@ -142,22 +111,25 @@ public:
 	bool isLocked() const { return world->IsLocked(); }
 	// 1 / dt of the last update (0 before the first, or after a step of 0): what the
 	// engine's reaction getters want to report the force of the last step.
-	float getInverseStep() const { return invDt; }
+	float getInverseStep() const { return invDt; } ///< per second
 
-	// The world box in metres.
-	const b2AABB &getBox() const { return box; }
+	const b2AABB &getBox() const { return box; } ///< metres
 	// Freezes body when one of its shapes lies wholly outside the world box; true
 	// when it is (or already was) frozen.
 	bool checkBounds(b2Body *body);
 	// Shapes tell the world how many sensor fixtures it has (sensor contacts need a
 	// pass of their own before every step).
-	void countSensor(int delta) { sensors += delta; }
+	void countSensor(int delta) { contacts.countSensor(delta); }
 	// Engine joints that serve one of ours (a pulley's ropes) and that the game never
 	// sees: the joint count leaves them out.
 	void countHiddenJoint(int delta) { hiddenJoints += delta; }
 	// Takes over a destroyed shape's value: contact points buffered with it may still
 	// be waiting for delivery. Released once every list is empty.
-	void keep(ShapeData *data);
+	void keep(ShapeData *data) { contacts.keep(data); }
+	// The joints of ours that have an engine joint here, whose hooks the step and
+	// freezing call; a joint adds and removes itself with its engine joint.
+	void addJoint(Joint *joint);
+	void removeJoint(Joint *joint);
 
 private:
 	friend class WorldLock;
@@ -165,54 +137,21 @@ private:
 	World(const World &) = delete;
 	World &operator=(const World &) = delete;
 
-	// False when a callback lives in another thread's Lua state than L: it can be
-	// neither called nor replaced from L. (A callback whose Lua state has closed is
-	// gone: update drops it.)
-	bool isHome(lua_State *L) const;
-	// Under the lock: takes cb's next point for delivery on L (universe home) and
-	// pushes its callback and the shapes' values it receives; false once the list is
-	// done with.
-	bool takePoint(ContactCallback *cb, lua_State *L, const LuaValue::Universe *home, ContactPoint &p,
-		int &arguments);
 	void freeze(b2Body *body);
-	void forgetClosed();
-	void reportManifold(b2Contact *contact, const b2Manifold &from, const b2Manifold &to);
-	void reportRemoved(b2Contact *contact, const b2Manifold &m);
-	void updateSensors();
-	void startTracking();
-	void stopTracking();
-	bool wantsTracking() const;
-	// Delivers every list, inside one protected call; state in the members below, as
-	// nothing with a destructor may live in a frame that Lua's errors unwind.
-	static int deliverAll(lua_State *L);
-	bool deliver(lua_State *L);
-	bool listsEmpty() const;
-	void releaseKept();
 
 	// Recursive: a half-made object's destructor, run by the failing constructor inside
 	// a held scope, takes it again.
 	mutable std::recursive_mutex mutex;
 	b2World *world;
-	ContactCallback addCallback;
-	ContactCallback persistCallback;
-	ContactCallback removeCallback;
-	ContactCallback resultCallback;
-	int meter;
+	ContactBuffer contacts;
+	int meter; ///< pixels per metre
 
-	b2AABB box;
+	b2AABB box; ///< metres
 	b2Body *ground;
 	float invDt;
-	bool delivering;
-	int sensors;
 	int hiddenJoints;
-	// The list being delivered and how many of its points have gone out.
-	ContactCallback *current;
-	size_t delivered;
-	// The last manifold reported for every touching contact, while any contact
-	// callback is set: Box2D's EndContact no longer has the points that ended.
-	bool tracking;
-	ManifoldTable manifolds;
-	std::vector<ShapeData *> kept;
+	// The head of the list addJoint keeps.
+	Joint *joints;
 };
 
 // Holds a world's lock for a scope. Nothing in the scope may raise a Lua error (the lock

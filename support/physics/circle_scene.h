@@ -1,9 +1,9 @@
-// The circle scene of the physics benchmark, built the same way through vemo.physics
-// from Lua and on Box2D directly: n circles in staggered rows falling into a walled box
-// whose size grows with n, so that a large scene has long walls. The engine tests run it
-// too, and require both sides to agree to the last bit.
-#ifndef VEMO_BENCH_PHYSICS_CIRCLE_SCENE_H
-#define VEMO_BENCH_PHYSICS_CIRCLE_SCENE_H
+// A circle scene built the same way through vemo.physics from Lua and on Box2D directly:
+// n circles in staggered rows falling into a walled box whose size grows with n, so that
+// a large scene has long walls. The physics benchmark times it; the engine tests require
+// both sides to agree to the last bit.
+#ifndef VEMO_SUPPORT_PHYSICS_CIRCLE_SCENE_H
+#define VEMO_SUPPORT_PHYSICS_CIRCLE_SCENE_H
 
 #include <box2d/box2d.h>
 

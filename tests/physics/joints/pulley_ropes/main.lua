@@ -4,7 +4,7 @@
 -- and gone with the pulley whatever goes first.
 require("vemo.physics")
 
-local fmt, try = dofile(arg[1] .. "/../../physics/report.lua")
+local fmt, try = dofile(arg[1] .. "/../../report.lua")
 
 local P = vemo.physics
 -- Half a pixel: the engine lets a taut rope stretch by its slop (0.15 px at meter 30).

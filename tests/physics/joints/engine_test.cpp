@@ -1,7 +1,7 @@
 // Joints driven through vemo.physics against the same scenes built on Box2D directly:
 // limits, motors, springs, pulleys, mouse and gear joints must move the bodies exactly
 // as the engine does, with every value scaled by the meter where it should be.
-#include "../physics/lua_scene.h"
+#include "../lua_scene.h"
 
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 -- body turned static or dynamic.
 require("vemo.physics")
 
-local fmt = dofile(arg[1] .. "/../../physics/report.lua")
+local fmt = dofile(arg[1] .. "/../../report.lua")
 
 local P = vemo.physics
 
