@@ -9,6 +9,15 @@ extern void *_gcmutex;
 void luax_gclock();
 void luax_gcunlock();
 
+// Holds the garbage-collection lock for a scope.
+struct GcLock
+{
+	GcLock() { luax_gclock(); }
+	~GcLock() { luax_gcunlock(); }
+	GcLock(const GcLock &) = delete;
+	GcLock &operator=(const GcLock &) = delete;
+};
+
 } // vemo
 
 #endif

@@ -1,6 +1,5 @@
 #include "wrap_Thread.h"
 
-#include "sdl/GCLock.h"
 #include "sdl/KillHook.h"
 
 namespace vemo
@@ -20,7 +19,7 @@ int w_gcreceived(lua_State *L)
 	UserdataProxy *p = luax_toproxy(L, 1);
 	if (p != nullptr && p->own && p->data != nullptr)
 	{
-		GCLock gc;
+		GcLock gc;
 		p->data->release();
 		p->data = nullptr;
 	}

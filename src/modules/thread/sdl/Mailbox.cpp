@@ -1,5 +1,4 @@
 #include "Mailbox.h"
-#include "GCLock.h"
 #include "Thread.h"
 
 namespace vemo

@@ -1,6 +1,5 @@
 #include "Thread.h"
 #include "ExitHandler.h"
-#include "GCLock.h"
 #include "KillHook.h"
 #include "RunningBodies.h"
 
@@ -348,7 +347,7 @@ int threadBody(void *arg)
 	}
 	SDL_CondBroadcast(t->cond);
 	{
-		GCLock gc;
+		GcLock gc;
 		t->release();
 	}
 	bodies().running--;

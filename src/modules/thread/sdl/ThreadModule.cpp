@@ -1,5 +1,4 @@
 #include "ThreadModule.h"
-#include "GCLock.h"
 
 #include "core/runtime.h"
 
@@ -45,7 +44,7 @@ Thread *ThreadModule::newThread(const std::string &name, Data *code)
 
 Thread *ThreadModule::retainThread(const std::string &name)
 {
-	GCLock gc;
+	GcLock gc;
 	std::lock_guard<std::mutex> lock(registryLock);
 	auto it = threads.find(name);
 	if (it == threads.end())
@@ -57,7 +56,7 @@ Thread *ThreadModule::retainThread(const std::string &name)
 std::vector<Thread *> ThreadModule::retainThreads()
 {
 	std::vector<Thread *> all;
-	GCLock gc;
+	GcLock gc;
 	std::lock_guard<std::mutex> lock(registryLock);
 	all.reserve(threads.size());
 	for (auto &t : threads)

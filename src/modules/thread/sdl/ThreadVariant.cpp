@@ -62,6 +62,15 @@ ThreadVariant::~ThreadVariant()
 	}
 }
 
+void releaseVariant(ThreadVariant *v)
+{
+	if (v != nullptr)
+	{
+		GcLock gc;
+		v->release();
+	}
+}
+
 } // sdl
 } // thread
 } // vemo

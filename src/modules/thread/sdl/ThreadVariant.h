@@ -56,6 +56,10 @@ private:
 	TypeBits flags;
 };
 
+// Releases a message value the way a proxy's collection releases an object: under the
+// garbage-collection lock.
+void releaseVariant(ThreadVariant *v);
+
 } // sdl
 } // thread
 } // vemo
