@@ -104,9 +104,8 @@ typedef uint16_t Lanes16 __attribute__((vector_size(32)));
 typedef int16_t SignedLanes16 __attribute__((vector_size(32)));
 
 // The helpers are always inlined into their callers, which have the width's instructions:
-// the calling convention of a 32-byte vector never applies to them (GCC warns at the end
-// of the file, where it instantiates them).
-#pragma GCC diagnostic ignored "-Wpsabi"
+// the calling convention of a 32-byte vector never applies to them (the build turns off
+// GCC's note about it for this file; a pragma cannot, as GCC gives it after the file).
 
 // The blend of every lane, from the low and the high 16 bits of each source pixel.
 template <Layout L, typename V>
